@@ -18,6 +18,7 @@
 namespace Tessaro::Test {
 
 bool InitialiseGlew(QString* error);
+void WarmUpDriver();
 
 namespace {
 
@@ -130,6 +131,11 @@ bool TestGLContext::Create(QString* error)
     if (!InitialiseGlew(error)) {
         return false;
     }
+    static const bool s_warmedUp = [] {
+        WarmUpDriver();
+        return true;
+    }();
+    Q_UNUSED(s_warmedUp);
     const QSurfaceFormat actual = m_pContext->format();
     if (qMakePair(actual.majorVersion(), actual.minorVersion()) < qMakePair(2, 1)) {
         *error = QStringLiteral("OpenGL %1.%2 is below 2.1").arg(actual.majorVersion()).arg(actual.minorVersion());
