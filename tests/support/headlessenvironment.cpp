@@ -1,8 +1,14 @@
 #include "support/headlessenvironment.h"
 
+#include "scenegraph/library.h"
+#include "utility/tsassert.h"
+#include "utility/versioninfo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -16,6 +22,14 @@ std::unique_ptr<QTemporaryDir>& HomeDir()
     static std::unique_ptr<QTemporaryDir> dir;
     return dir;
 }
+
+class DialogsOffListener : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo& /*info*/) override
+    {
+        Tessaro::Library::GetInstance()->SetShowDialogs(false);
+    }
+};
 
 void SetEnv(const char* name, const QString& value)
 {
@@ -53,7 +67,14 @@ void ConfigureHeadlessApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("TessaroTest"));
     QCoreApplication::setApplicationName(QStringLiteral("TessaroTest"));
-    // Message dialogs are switched off here once the utilities offer the switch.
+    // The version record names the settings stores and the process folder.
+    Tessaro::VersionInfo::GetInstance()->Initialize();
+    // No dialog may wait for a user, and a fatal report must not end the run:
+    // it is recorded for the test to check.
+    Tessaro::Library::GetInstance()->SetShowDialogs(false);
+    Tessaro::SetFatalErrorTestMode(true);
+    // Tests may replace the Library; every test starts with dialogs off again.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DialogsOffListener());
 }
 
 QString TestHomePath()

@@ -1,0 +1,243 @@
+#include "api/benefit/physicalproperty.h"
+
+#include "scenegraph/value/tsmap.h"
+#include "scenegraph/value/tsvariantlist.h"
+
+#include <cstdio>
+
+namespace Tessaro {
+
+void NonlinearStiffness::Save(TsMap& map) const
+{
+    map.Set("fLengthRatio", fLengthRatio);
+    map.Set("fStiffnessRatio", fStiffnessRatio);
+}
+
+void NonlinearStiffness::Load(const TsMap& map)
+{
+    map.GetFloat("fLengthRatio", fLengthRatio);
+    map.GetFloat("fStiffnessRatio", fStiffnessRatio);
+}
+
+void NonlinearStiffness::SaveBending(TsMap& map) const
+{
+    map.Set("fBendingAngle", fLengthRatio);
+    map.Set("fBendingStiffness", fStiffnessRatio);
+}
+
+void NonlinearStiffness::LoadBending(const TsMap& map)
+{
+    map.GetFloat("fBendingAngle", fLengthRatio);
+    map.GetFloat("fBendingStiffness", fStiffnessRatio);
+}
+
+namespace {
+
+// Enumerations are stored as ints; another kind is reported and ignored.
+enum class StoredEnum : std::int32_t {};
+void ReadStoredEnum(const TsMap& map, const char* key, std::int32_t& field)
+{
+    StoredEnum value{};
+    if (map.GetEnum(key, value)) {
+        field = static_cast<std::int32_t>(value);
+    }
+}
+
+struct FloatListKeys
+{
+    const char* listKey;
+    const char* elementKey;
+};
+
+void SaveFloatList(TsMap& map, const FloatListKeys& keys, const std::vector<float>& values)
+{
+    TsVariantList list;
+    for (float value : values) {
+        TsMap element;
+        element.Set(keys.elementKey, value);
+        list.Append(TsVariant(element));
+    }
+    map.Set(keys.listKey, TsVariant(list));
+}
+
+void LoadFloatList(const TsMap& map, const FloatListKeys& keys, std::vector<float>& values)
+{
+    if (!map.Contains(keys.listKey)) {
+        return;
+    }
+    TsVariantList list;
+    if (!map.GetList(keys.listKey, list)) {
+        return;
+    }
+    values.resize(list.Count(), 0.0f);
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        TsMap element;
+        if (list.At(i).toMap(element)) {
+            element.GetFloat(keys.elementKey, values[i]);
+        }
+    }
+}
+
+const FloatListKeys kWeftLengths{"TsWeftLengthList", "fWeftLengthList"};
+const FloatListKeys kWeftForces{"TsWeftForceList", "fWeftForceList"};
+const FloatListKeys kWarpLengths{"TsWarpLengthList", "fWarpLengthList"};
+const FloatListKeys kWarpForces{"TsWarpForceList", "fWarpForceList"};
+const FloatListKeys kBiasLengths{"TsBiasLengthList", "fBiasLengthList"};
+const FloatListKeys kBiasForces{"TsBiasForceList", "fBiasForceList"};
+
+void NormalizeCurve(NonlinearStiffnessCurve& curve)
+{
+    if (curve.empty()) {
+        return;
+    }
+    if (curve[0].fLengthRatio > 1.0f) {
+        curve[0].fLengthRatio = 1.0f;
+    }
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        if (curve[i - 1].fStiffnessRatio > curve[i].fStiffnessRatio) {
+            curve[i].fStiffnessRatio = curve[i - 1].fStiffnessRatio;
+        }
+    }
+}
+
+bool SameCurve(const NonlinearStiffnessCurve& a, const NonlinearStiffnessCurve& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!(a[i].fLengthRatio == b[i].fLengthRatio) || !(a[i].fStiffnessRatio == b[i].fStiffnessRatio)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void PhysicalProperty_RawData::Reset()
+{
+    const PhysicalProperty_RawData defaults;
+    enFabricBendingType = defaults.enFabricBendingType;
+    fRectangleSampleSizeWidth = defaults.fRectangleSampleSizeWidth;
+    fRectangleSampleSizeHeight = defaults.fRectangleSampleSizeHeight;
+    fThicknessDensity = defaults.fThicknessDensity;
+    fMassDensity = defaults.fMassDensity;
+    fContactDIstanceWeft1 = fContactDIstanceWeft2 = 0.0f;
+    fContactDIstanceWarp1 = fContactDIstanceWarp2 = 0.0f;
+    fContactDIstanceBias1 = fContactDIstanceBias2 = 0.0f;
+}
+
+void PhysicalProperty_RawData::Save(TsMap& map) const
+{
+    map.Set("fFabricBendingType", enFabricBendingType);
+    map.Set("fRectangleSampleSizeWidth", fRectangleSampleSizeWidth);
+    map.Set("fRectangleSampleSizeHeight", fRectangleSampleSizeHeight);
+    map.Set("fThicknessDensity", fThicknessDensity);
+    map.Set("fMassDensity", fMassDensity);
+    map.Set("fContactDIstanceWeft1", fContactDIstanceWeft1);
+    map.Set("fContactDIstanceWeft2", fContactDIstanceWeft2);
+    map.Set("fContactDIstanceWarp1", fContactDIstanceWarp1);
+    map.Set("fContactDIstanceWarp2", fContactDIstanceWarp2);
+    map.Set("fContactDIstanceBias1", fContactDIstanceBias1);
+    map.Set("fContactDIstanceBias2", fContactDIstanceBias2);
+    SaveFloatList(map, kWeftLengths, weftLengths);
+    SaveFloatList(map, kWeftForces, weftForces);
+    SaveFloatList(map, kWarpLengths, warpLengths);
+    SaveFloatList(map, kWarpForces, warpForces);
+    SaveFloatList(map, kBiasLengths, biasLengths);
+    SaveFloatList(map, kBiasForces, biasForces);
+}
+
+void PhysicalProperty_RawData::Load(const TsMap& map)
+{
+    ReadStoredEnum(map, "fFabricBendingType", enFabricBendingType);
+    map.GetFloat("fRectangleSampleSizeWidth", fRectangleSampleSizeWidth);
+    map.GetFloat("fRectangleSampleSizeHeight", fRectangleSampleSizeHeight);
+    map.GetFloat("fThicknessDensity", fThicknessDensity);
+    map.GetFloat("fMassDensity", fMassDensity);
+    map.GetFloat("fContactDIstanceWeft1", fContactDIstanceWeft1);
+    map.GetFloat("fContactDIstanceWeft2", fContactDIstanceWeft2);
+    map.GetFloat("fContactDIstanceWarp1", fContactDIstanceWarp1);
+    map.GetFloat("fContactDIstanceWarp2", fContactDIstanceWarp2);
+    map.GetFloat("fContactDIstanceBias1", fContactDIstanceBias1);
+    map.GetFloat("fContactDIstanceBias2", fContactDIstanceBias2);
+    LoadFloatList(map, kWeftLengths, weftLengths);
+    LoadFloatList(map, kWeftForces, weftForces);
+    LoadFloatList(map, kWarpLengths, warpLengths);
+    LoadFloatList(map, kWarpForces, warpForces);
+    LoadFloatList(map, kBiasLengths, biasLengths);
+    LoadFloatList(map, kBiasForces, biasForces);
+}
+
+void PhysicalProperty::Reset()
+{
+    const PhysicalProperty defaults;
+    enFabricType = defaults.enFabricType;
+    fDensity = defaults.fDensity;
+    fThickness = defaults.fThickness;
+    fSuK = defaults.fSuK;
+    fSvK = defaults.fSvK;
+    fHK = defaults.fHK;
+    fexpSuK = defaults.fexpSuK;
+    fexpSvK = defaults.fexpSvK;
+    fexpHK = defaults.fexpHK;
+    bUseExpApproximation = defaults.bUseExpApproximation;
+    fBuK = defaults.fBuK;
+    fBvK = defaults.fBvK;
+    fBhK = defaults.fBhK;
+    fBuLR = defaults.fBuLR;
+    fBvLR = defaults.fBvLR;
+    fBhLR = defaults.fBhLR;
+    fIDS = defaults.fIDS;
+    fFriction = defaults.fFriction;
+    fBucklingStiffnessU = defaults.fBucklingStiffnessU;
+    fBucklingStiffnessV = defaults.fBucklingStiffnessV;
+    fBucklingStiffnessH = defaults.fBucklingStiffnessH;
+}
+
+void PhysicalProperty::SetButtonPreset()
+{
+    fDensity = 0.0003f;
+    fSuK = fSvK = fHK = 320000.0f;
+    fBuK = fBvK = fBhK = 15000.0f;
+    fIDS = 0.0001f;
+    fBuLR = fBvLR = fBhLR = 0.01f;
+    fFriction = 0.03f;
+    fBucklingStiffnessU = fBucklingStiffnessV = fBucklingStiffnessH = 0.99f;
+}
+
+void PhysicalProperty::CopyValues(const PhysicalProperty& other)
+{
+    const std::int32_t type = enFabricType;
+    *this = other;
+    enFabricType = type;
+}
+
+bool PhysicalProperty::IsEqual(const PhysicalProperty& other) const
+{
+    const float mine[] = {fDensity, fThickness, fSuK, fSvK, fHK, fexpSuK, fexpSvK, fexpHK, fBuK, fBvK, fBhK, fBuLR,
+                          fBvLR, fBhLR, fIDS, fFriction, fBucklingStiffnessU, fBucklingStiffnessV,
+                          fBucklingStiffnessH};
+    const float theirs[] = {other.fDensity, other.fThickness, other.fSuK, other.fSvK, other.fHK,
+                            other.fexpSuK, other.fexpSvK, other.fexpHK, other.fBuK, other.fBvK,
+                            other.fBhK, other.fBuLR, other.fBvLR, other.fBhLR, other.fIDS,
+                            other.fFriction, other.fBucklingStiffnessU, other.fBucklingStiffnessV,
+                            other.fBucklingStiffnessH};
+    for (std::size_t i = 0; i < std::size(mine); ++i) {
+        if (!(mine[i] == theirs[i])) {
+            return false;
+        }
+    }
+    return bUseExpApproximation == other.bUseExpApproximation && SameCurve(listNonlinearSuK, other.listNonlinearSuK) &&
+           SameCurve(listNonlinearSvK, other.listNonlinearSvK) && SameCurve(listNonlinearHK, other.listNonlinearHK);
+}
+
+void PhysicalProperty::NormalizeNonlinearCurves()
+{
+    NormalizeCurve(listNonlinearSuK);
+    NormalizeCurve(listNonlinearSvK);
+    NormalizeCurve(listNonlinearHK);
+}
+
+} // namespace Tessaro

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "scenegraph/cloth/pattern/patternlist.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Tessaro {
+
+class Binding;
+class ClothJoint;
+class Element;
+class TrimMatMesh;
+class TsProperty;
+class Zipper;
+
+// The garment's 2D document: it holds the patterns and the garment's items
+// and offers the garment-wide operations.
+class PatternEditor
+{
+public:
+    PatternEditor();
+    PatternEditor(const PatternEditor&) = delete;
+    PatternEditor& operator=(const PatternEditor&) = delete;
+    virtual ~PatternEditor();
+
+    PatternList& GetPatternList() { return m_patternList; }
+    const PatternList& GetPatternList() const { return m_patternList; }
+
+    // A name that no object of the garment bears yet, made from name: the
+    // name itself when it is free, else the name with its trailing number
+    // raised (keeping its zero padding) until the result is free; a name
+    // without trailing digits gets "_" and a number from 1. The extra names
+    // count as taken; the current name of exclude does not.
+    QString MakeUniqueName(const QString& name, const QStringList& extraNames,
+                           const std::shared_ptr<Element>& exclude) const;
+    QString MakeUniqueName(const QString& name, const QStringList& extraNames) const;
+    QString MakeUniqueName(const QString& name) const;
+
+    // The names in use in the garment, the extra names added and
+    // excludeName (when given) removed.
+    void CollectUsedNames(std::set<QString>& names, const QStringList& extraNames,
+                          const std::wstring* excludeName) const;
+    // The length of name without its trailing ASCII digits.
+    static int FindNumericSuffixStart(const QString& name);
+    // The numeric suffixes of the names whose prefix is base, base + "_", or
+    // base without its final "_".
+    static void CollectNumericSuffixes(const QString& base, const std::set<QString>& names,
+                                       std::set<QString>& suffixes);
+
+    // The first binding of the garment that is or owns the object; empty when
+    // none.
+    std::shared_ptr<Binding> FindBindingOf(const std::shared_ptr<TsProperty>& object) const;
+    // The first zipper of the garment that contains the object; empty when
+    // none.
+    std::shared_ptr<Zipper> FindZipperOf(const std::shared_ptr<TsProperty>& object) const;
+    // The trim render mesh of the garment's trims that is the object; empty
+    // when none.
+    std::shared_ptr<TrimMatMesh> FindTrimMatMesh(const std::shared_ptr<TsProperty>& object) const;
+
+    // The garment's joints released from avatars; an empty pointer is not
+    // added.
+    void AddClothJoint(const std::shared_ptr<ClothJoint>& clothJoint);
+    const std::vector<std::shared_ptr<ClothJoint>>& GetClothJoints() const { return m_clothJoints; }
+
+private:
+    PatternList m_patternList;
+    std::vector<std::shared_ptr<ClothJoint>> m_clothJoints;
+};
+
+} // namespace Tessaro

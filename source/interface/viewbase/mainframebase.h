@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QImage;
+class QSize;
+class QWidget;
+
+namespace Tessaro {
+
+class RenderState3D;
+
+// The document and window services that the main window offers to the rest
+// of the program. Tools, dialogs, the Library and the scripting API reach it
+// through Library::GetMainFrame and call its virtual operations; every
+// operation has a harmless default here, so a call on a bare MainFrameBase
+// does nothing or answers a neutral value.
+class MainFrameBase
+{
+public:
+    MainFrameBase() = default;
+    MainFrameBase(const MainFrameBase&) = delete;
+    MainFrameBase& operator=(const MainFrameBase&) = delete;
+    // Unregisters from the Library when it is the registered main frame.
+    virtual ~MainFrameBase();
+
+    // The file and folder dialogs of the main window, with the arguments of
+    // the Qt dialogs (a null parent means the main window; options as
+    // QFileDialog::Options). The defaults answer an empty text or list.
+    virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+        const QString& filter, QString* selectedFilter = nullptr, int options = 0);
+    // The save dialog also takes the accepted suffixes of the chosen type.
+    virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+        const QString& filter, QString* selectedFilter = nullptr, const QStringList& suffixes = QStringList(),
+        int options = 0);
+    // options 1: folders only.
+    virtual QString GetExistingDirectory(
+        QWidget* parent, const QString& caption, const QString& folder, int options = 0);
+    virtual QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
+        const QString& filter, QString* selectedFilter = nullptr, int options = 0);
+
+    // Panel refreshes after a change of the selected objects (a locked-aspect
+    // size change of a 3D node runs all three, in this order).
+    virtual void UpdatePropertyFromSelection();
+    virtual void RefreshPropertyWidget();
+    virtual void RefreshObjectBrowser();
+
+    // Thumbnail rendering of the 3D view. RenderThumbnail renders a new image
+    // of the size (null by default). ApplyModeDisplayState prepares the scene
+    // for a file-type id, a level and a framing mode; SetViewCamera puts the
+    // camera on a standard view (0 front, 1 back, 5 left) with a framing mode
+    // and a display-option set; RestoreRenderState3D puts back a captured
+    // state. The defaults do nothing.
+    virtual std::unique_ptr<QImage> RenderThumbnail(const QSize& size, bool clearSelection);
+    virtual void ApplyModeDisplayState(int modeId, int level, int flag);
+    virtual void RestoreRenderState3D(const RenderState3D& state, bool patternBlock);
+    virtual void SetViewCamera(int view, int framingMode, int displayOptions);
+};
+
+} // namespace Tessaro

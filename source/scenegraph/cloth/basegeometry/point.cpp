@@ -1,0 +1,12 @@
+#include "scenegraph/cloth/basegeometry/point.h"
+
+namespace Tessaro {
+
+Point::Point()
+{
+    enElementType = ElementTypeCode::Point2D;
+}
+
+Point::~Point() = default;
+
+} // namespace Tessaro

@@ -1,0 +1,25 @@
+#include "scenegraph/cloth/pattern/pattern.h"
+
+#include "scenegraph/geometry/geometry3d.h"
+
+namespace Tessaro {
+
+Pattern::Pattern()
+{
+    enElementType = ElementTypeCode::Pattern;
+}
+
+Pattern::~Pattern() = default;
+
+Mat4 Pattern::GetTriangleFrameInverse3D(std::int32_t triangle, const Vec3& weights) const
+{
+    Vec3 p0;
+    Vec3 p1;
+    Vec3 p2;
+    if (!GetTriangleCorners3D(triangle, p0, p1, p2)) {
+        return Mat4::Identity();
+    }
+    return TriangleFrameInverse(p0, p1, p2, weights);
+}
+
+} // namespace Tessaro

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "scenegraph/cloth/basegeometry/linelist.h"
+#include "scenegraph/cloth/basegeometry/pointlist.h"
+#include "scenegraph/cloth/symmetry/instance.h"
+#include "scenegraph/cloth/symmetry/symmetry.h"
+#include "scenegraph/sceneobject/transformer2d.h"
+
+#include <memory>
+
+namespace Tessaro {
+
+class Line;
+class Point;
+
+// A closed or open 2D shape: an ordered list of points and the lines joined
+// end to end between them. The base of patterns, inner shapes, holes and
+// graphic overlays.
+class Shape2D : public Transformer2D, public Symmetry, public Instance
+{
+public:
+    Shape2D();
+    ~Shape2D() override;
+
+    // True when the user selected the whole shape rather than some of its
+    // points and lines: at least one selectable point and one selectable line,
+    // all of them selected; with withChildren, every child shape that has
+    // something selectable and is not wholly locked passes the same test.
+    virtual bool IsWhollySelected(bool withChildren);
+
+    // Every line and every point is locked; false without lines.
+    bool IsAllLocked() const;
+    bool HasSelectedLine() const;
+
+    // What the last pick hit on the shape; empty when nothing was picked or
+    // the item no longer exists.
+    std::shared_ptr<Point> GetPickedPoint() const { return wpPickedPoint.lock(); }
+    std::shared_ptr<Line> GetPickedLine() const { return wpPickedLine.lock(); }
+    void SetPickedPoint(const std::shared_ptr<Point>& point) { wpPickedPoint = point; }
+    void SetPickedLine(const std::shared_ptr<Line>& line) { wpPickedLine = line; }
+
+    PointList& GetPointList() { return listPoint; }
+    const PointList& GetPointList() const { return listPoint; }
+    LineList& GetLineList() { return listLine; }
+    const LineList& GetLineList() const { return listLine; }
+
+protected:
+    PointList listPoint;
+    LineList listLine;
+    std::weak_ptr<Point> wpPickedPoint;
+    std::weak_ptr<Line> wpPickedLine;
+
+private:
+    bool HasSelectableElement() const;
+};
+
+} // namespace Tessaro

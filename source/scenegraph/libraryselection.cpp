@@ -1,0 +1,53 @@
+// The Library's selection members: the selection-changed flag and the list of
+// selected elements rebuilt from the id registry.
+#include "scenegraph/library.h"
+
+#include "scenegraph/sceneobject/element.h"
+#include "scenegraph/sceneutility/selectedelement.h"
+#include "scenegraph/uidelement.h"
+
+#include <algorithm>
+
+namespace Tessaro {
+
+void Library::GetSelectedElementList(std::vector<SelectedElement>& selected)
+{
+    if (m_bSelectionOrderDirty) {
+        std::vector<SelectedElement> collected;
+        for (const std::shared_ptr<Element>& element : UIDElement::GetInstance()->GetLiveElements()) {
+            element->CollectSelectedElements(collected);
+        }
+        m_selectionOrder.clear();
+        for (const SelectedElement& record : collected) {
+            const std::shared_ptr<Element>& element = record.GetElement();
+            if (element && !element->IsHideFromSelectionList()) {
+                m_selectionOrder.push_back(element);
+            }
+        }
+        m_bSelectionOrderDirty = false;
+    }
+
+    selected.clear();
+    for (auto it = m_selectionOrder.begin(); it != m_selectionOrder.end();) {
+        if (const std::shared_ptr<Element> element = it->lock()) {
+            element->CollectSelectedElements(selected);
+            ++it;
+        } else {
+            it = m_selectionOrder.erase(it);
+        }
+    }
+    selected.erase(std::remove_if(selected.begin(), selected.end(),
+                                  [](const SelectedElement& record) { return !record.GetElement(); }),
+                   selected.end());
+}
+
+void Library::DeselectAll()
+{
+    for (const std::shared_ptr<Element>& element : UIDElement::GetInstance()->GetLiveElements()) {
+        element->DeselectAndNotify();
+    }
+    // The 3D tool, the cloth controller and the 2D texture tool drop their own
+    // selection here once they exist.
+}
+
+} // namespace Tessaro

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace Tessaro::LegacyStream {
+
+// Fixed-width little-endian fields of the older binary records. Each read
+// answers false at the end of the stream and then leaves the value alone.
+
+inline bool ReadU32(std::FILE* file, std::uint32_t& value)
+{
+    unsigned char bytes[4];
+    if (std::fread(bytes, 1, 4, file) != 4) {
+        return false;
+    }
+    value = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+    return true;
+}
+
+inline bool ReadI32(std::FILE* file, std::int32_t& value)
+{
+    std::uint32_t raw = 0;
+    if (!ReadU32(file, raw)) {
+        return false;
+    }
+    value = static_cast<std::int32_t>(raw);
+    return true;
+}
+
+inline bool ReadF32(std::FILE* file, float& value)
+{
+    std::uint32_t raw = 0;
+    if (!ReadU32(file, raw)) {
+        return false;
+    }
+    std::memcpy(&value, &raw, sizeof(value));
+    return true;
+}
+
+inline bool ReadBool8(std::FILE* file, bool& value)
+{
+    unsigned char byte = 0;
+    if (std::fread(&byte, 1, 1, file) != 1) {
+        return false;
+    }
+    value = byte != 0;
+    return true;
+}
+
+inline bool WriteU32(std::FILE* file, std::uint32_t value)
+{
+    const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+    return std::fwrite(bytes, 1, 4, file) == 4;
+}
+
+inline bool WriteF32(std::FILE* file, float value)
+{
+    std::uint32_t raw = 0;
+    std::memcpy(&raw, &value, sizeof(value));
+    return WriteU32(file, raw);
+}
+
+inline bool WriteBool8(std::FILE* file, bool value)
+{
+    const unsigned char byte = value ? 1 : 0;
+    return std::fwrite(&byte, 1, 1, file) == 1;
+}
+
+} // namespace Tessaro::LegacyStream

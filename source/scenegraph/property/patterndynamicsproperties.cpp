@@ -1,0 +1,200 @@
+#include "scenegraph/property/patterndynamicsproperties.h"
+
+#include "scenegraph/property/legacystream.h"
+#include "scenegraph/property/patternphysicalproperty.h"
+#include "scenegraph/value/tsmap.h"
+#include "scenegraph/value/tsvariantarray.h"
+#include "utility/stringfileio.h"
+#include "utility/tsassert.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace Tessaro {
+
+void PatternDynamicsProperties::Save(TsMap& map) const
+{
+    map.Set("fLu", fLu);
+    map.Set("fLv", fLv);
+    map.Set("iLayer", iLayer);
+    map.Set("bActive", bActive);
+    map.Set("fAdditionalCollisionThickness", fAdditionalCollisionThickness);
+    map.Set("bFreeze", bFreeze);
+    map.Set("fPressure", fPressure);
+    map.Set("bSolidified", bSolidified);
+    map.Set("fSolidifyIntensity", fSolidifyIntensity);
+}
+
+void PatternDynamicsProperties::Load(const TsMap& map, int side, bool useBothSides)
+{
+    map.GetFloat("fLu", fLu);
+    map.GetFloat("fLv", fLv);
+    map.GetInt("iLayer", iLayer);
+    map.GetBool("bActive", bActive);
+    TsVariantArray sides;
+    if (map.Contains("arrAdditionalCollisionThicknessArray")) {
+        if (!map.GetArray("arrAdditionalCollisionThicknessArray", sides) || sides.Count() != 2) {
+            // A damaged file: report and keep the thickness as it was.
+            tsAssertRecovered("load warning: arrAdditionalCollisionThicknessArray needs two entries", __FILE__,
+                              __LINE__);
+        } else {
+            float values[2] = {fAdditionalCollisionThickness, fAdditionalCollisionThickness};
+            for (std::size_t i = 0; i < 2; ++i) {
+                sides.At(i).toFloat(values[i]);
+            }
+            if (useBothSides) {
+                if (values[1] < 0.0f) {
+                    values[1] = values[0];
+                }
+                fAdditionalCollisionThickness = values[side == 0 ? 0 : 1];
+            } else {
+                fAdditionalCollisionThickness = values[0];
+            }
+        }
+    } else {
+        map.GetFloat("fAdditionalCollisionThickness", fAdditionalCollisionThickness);
+    }
+    map.GetBool("bFreeze", bFreeze);
+    map.GetFloat("fPressure", fPressure);
+    map.GetBool("bSolidified", bSolidified);
+    map.GetFloat("fSolidifyIntensity", fSolidifyIntensity);
+}
+
+bool PatternDynamicsProperties::WriteBinary(std::FILE* file) const
+{
+    return LegacyStream::WriteF32(file, fLu) && LegacyStream::WriteF32(file, fLv) &&
+           LegacyStream::WriteU32(file, static_cast<std::uint32_t>(iLayer)) && LegacyStream::WriteBool8(file, bActive) &&
+           LegacyStream::WriteF32(file, fAdditionalCollisionThickness) && LegacyStream::WriteBool8(file, bFreeze) &&
+           LegacyStream::WriteF32(file, fPressure);
+}
+
+bool PatternDynamicsProperties::ReadLegacy(std::FILE* file, std::uint32_t version, PatternPhysicalProperty& physical)
+{
+    using namespace LegacyStream;
+    if (file == nullptr) {
+        return false;
+    }
+    bool ok = true;
+    if (version >= 200) {
+        ok = ReadF32(file, fLu) && ReadF32(file, fLv) && ReadI32(file, iLayer) && ReadBool8(file, bActive) &&
+             ReadF32(file, fAdditionalCollisionThickness);
+        if (ok) {
+            SetAdditionalCollisionThickness(fAdditionalCollisionThickness);
+            ok = ReadBool8(file, bFreeze);
+        }
+        if (ok && version >= 207) {
+            ok = ReadF32(file, fPressure);
+        }
+    } else if (version >= 50) {
+        QString name;
+        ok = ReadQStringFromFile(file, name);
+        if (ok) {
+            physical.SetName(name);
+        }
+        float bendingRatio = 0.0f;
+        ok = ok && ReadI32(file, physical.enFabricType) && ReadF32(file, physical.fDensity) &&
+             ReadF32(file, physical.fSuK) && ReadF32(file, physical.fSvK) && ReadF32(file, physical.fHK) &&
+             ReadF32(file, physical.fBuK);
+        if (ok && version >= 68) {
+            ok = ReadF32(file, physical.fBvK);
+        }
+        ok = ok && ReadF32(file, physical.fIDS) && ReadF32(file, fLu) && ReadF32(file, fLv) &&
+             ReadF32(file, bendingRatio);
+        if (ok) {
+            physical.fBuLR = physical.fBvLR = bendingRatio;
+        }
+        ok = ok && ReadI32(file, iLayer) && ReadBool8(file, bActive) && ReadF32(file, fAdditionalCollisionThickness);
+        if (ok) {
+            SetAdditionalCollisionThickness(fAdditionalCollisionThickness);
+        }
+        if (ok && version >= 66) {
+            ok = ReadF32(file, physical.fFriction);
+        }
+        if (ok && version >= 67) {
+            float buckling = 0.0f;
+            ok = ReadF32(file, buckling);
+            if (ok) {
+                physical.fBucklingStiffnessU = physical.fBucklingStiffnessV = buckling;
+            }
+        }
+        if (ok && version >= 71) {
+            ok = ReadBool8(file, bFreeze);
+        }
+        if (ok && version >= 73) {
+            ok = ReadF32(file, fPressure);
+        }
+    } else {
+        std::int32_t type = 0;
+        float v[9] = {};
+        int layerFlag = 0;
+        int activeFlag = 0;
+        float thickness = fAdditionalCollisionThickness;
+        int read = 0;
+        int wanted = 12;
+        if (version <= 35) {
+            read = std::fscanf(file, "DynamicsProperties: %f %f %f %f %f %f %f %f %f %d %d %f\n", &v[0], &v[1],
+                               &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &layerFlag, &activeFlag,
+                               &thickness);
+        } else {
+            wanted = 13;
+            if (version >= 44) {
+                if (std::fscanf(file, "DynamicsProperties: ") == 0) {
+                    char line[1024] = {};
+                    if (std::fgets(line, sizeof(line), file) != nullptr) {
+                        QString name = QString::fromLocal8Bit(line).trimmed();
+                        physical.SetName(name);
+                    }
+                }
+                read = std::fscanf(file, "%d %f %f %f %f %f %f %f %f %f %d %d %f\n", &type, &v[0], &v[1], &v[2],
+                                   &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &layerFlag, &activeFlag, &thickness);
+            } else {
+                read = std::fscanf(file, "DynamicsProperties: %d %f %f %f %f %f %f %f %f %f %d %d %f\n", &type,
+                                   &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &layerFlag,
+                                   &activeFlag, &thickness);
+            }
+        }
+        ok = read == wanted;
+        if (ok) {
+            physical.enFabricType = type;
+            physical.fDensity = v[0];
+            physical.fSuK = v[1];
+            physical.fSvK = v[2];
+            physical.fHK = v[3];
+            physical.fBuK = v[4];
+            physical.fIDS = v[5];
+            fLu = v[6];
+            fLv = v[7];
+            physical.fBuLR = physical.fBvLR = v[8];
+            fAdditionalCollisionThickness = thickness;
+            SetAdditionalCollisionThickness(thickness);
+            iLayer = layerFlag != 0 ? 1 : 0;
+            bActive = activeFlag != 0;
+            if (version <= 43) {
+                static const char* const kNames[] = {"Default", "Silk", "Cotton", "Wool", "Denim"};
+                if (type >= 0 && type < 5) {
+                    physical.SetName(QString::fromLatin1(kNames[type]));
+                }
+            }
+            if (version <= 36) {
+                physical.fBuK = std::min(physical.fBuK * 100.0f, 100000.0f);
+            }
+        }
+    }
+    if (version < 68) {
+        physical.fBvK = physical.fBuK;
+    }
+    if (version < 246) {
+        iLayer = 0;
+    }
+    if (version <= 265) {
+        fAdditionalCollisionThickness -= 0.5f;
+        SetAdditionalCollisionThickness(fAdditionalCollisionThickness);
+    }
+    physical.fBhK = (physical.fBuK + physical.fBvK) / 2.0f;
+    physical.fBhLR = (physical.fBuLR + physical.fBvLR) / 2.0f;
+    physical.fBucklingStiffnessH = (physical.fBucklingStiffnessU + physical.fBucklingStiffnessV) / 2.0f;
+    return ok;
+}
+
+} // namespace Tessaro

@@ -1,0 +1,33 @@
+#include "scenegraph/undo/unrefunction.h"
+
+namespace Tessaro {
+
+UnReFunction::UnReFunction(const QString& title)
+    : m_title(title)
+{
+}
+
+UnReFunction::~UnReFunction() = default;
+
+void UnReFunction::Undo(PatternEditor* /*context*/) { }
+
+void UnReFunction::Redo(PatternEditor* /*context*/) { }
+
+int UnReFunction::GetUpdateFlag()
+{
+    return 0;
+}
+
+int UnReFunction::UpdateObjects()
+{
+    return GetUpdateFlag();
+}
+
+UnReFunctionAvatar::UnReFunctionAvatar(const QString& title)
+    : UnReFunction(title)
+{
+}
+
+UnReFunctionAvatar::~UnReFunctionAvatar() = default;
+
+} // namespace Tessaro

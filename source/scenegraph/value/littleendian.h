@@ -1,0 +1,27 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace Tessaro {
+
+// Stored numbers are little-endian. Fixed-size values (floats, vectors,
+// matrices) are copied as their memory image, which is the stored form only
+// on a little-endian machine.
+static_assert(std::endian::native == std::endian::little, "stored values are little-endian");
+
+inline std::uint32_t ReadU32LE(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8)
+        | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+inline void WriteU32LE(std::uint8_t* p, std::uint32_t value)
+{
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+    p[2] = static_cast<std::uint8_t>(value >> 16);
+    p[3] = static_cast<std::uint8_t>(value >> 24);
+}
+
+} // namespace Tessaro
