@@ -127,7 +127,7 @@ void Library::ResetFileInfo(FileRecordKind kind)
 // ---------------------------------------------------------------------------
 // Stored names of files
 
-QString Library::GetStoredNameForPath(const QString& path)
+QString Library::GetArchiveName(const QString& path)
 {
     if (path.isEmpty() || path.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) {
         return path;
@@ -136,12 +136,12 @@ QString Library::GetStoredNameForPath(const QString& path)
     if (it != m_archiveNames.constEnd()) {
         return it.value();
     }
-    const QString name = MakeStoredName(path);
+    const QString name = MakeArchiveName(path);
     m_archiveNames.insert(path, name);
     return name;
 }
 
-QString Library::GetPathForStoredName(const QString& name) const
+QString Library::GetSourceName(const QString& name) const
 {
     for (auto it = m_archiveNames.constBegin(); it != m_archiveNames.constEnd(); ++it) {
         if (it.value() == name) {
@@ -151,12 +151,12 @@ QString Library::GetPathForStoredName(const QString& name) const
     return name;
 }
 
-void Library::SetStoredNameForPath(const QString& path, const QString& name)
+void Library::SetArchiveName(const QString& path, const QString& name)
 {
     m_archiveNames.insert(path, name);
 }
 
-QString Library::MakeStoredName(const QString& path)
+QString Library::MakeArchiveName(const QString& path)
 {
     QString name = GetFileNameFromPath(path);
     const bool hasWideCharacter =

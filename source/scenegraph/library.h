@@ -130,16 +130,16 @@ public:
     // name when the file name holds a character above U+007F). Pairs live as
     // long as the Library.
     // A null or empty path and "null" (any letter case) come back unchanged;
-    // otherwise the remembered name, or a new one (MakeStoredName) that is
+    // otherwise the remembered name, or a new one (MakeArchiveName) that is
     // remembered.
-    QString GetStoredNameForPath(const QString& path);
+    QString GetArchiveName(const QString& path);
     // The path of the first pair (in path order) stored under name; name
     // itself when none is.
-    QString GetPathForStoredName(const QString& name) const;
+    QString GetSourceName(const QString& name) const;
     // Records that path is stored under name (inserting or replacing).
-    void SetStoredNameForPath(const QString& path, const QString& name);
+    void SetArchiveName(const QString& path, const QString& name);
     // A new stored name for path (not remembered).
-    QString MakeStoredName(const QString& path);
+    QString MakeArchiveName(const QString& path);
 
     // Scene state of the 3D nodes (definitions in libraryscene.cpp).
     // Weak references to the render shapes that loaders create; expired
@@ -215,7 +215,7 @@ private:
     QString m_serviceHost;
     ClothControllerDisplayState m_clothDisplayState;
     std::vector<bool> m_plugInEnabled;
-    // Path -> stored name (see GetStoredNameForPath).
+    // Path -> stored name (see GetArchiveName).
     QMap<QString, QString> m_archiveNames;
     std::vector<std::weak_ptr<MatShape>> m_matShapes;
     std::vector<std::weak_ptr<Controller>> m_controllers;

@@ -79,7 +79,7 @@ bool WriteUtf8StringToFile(std::FILE* file, const QString& text)
 
 bool WriteFilePathToFile(std::FILE* file, const QString& path)
 {
-    return WriteQStringToFile(file, Library::GetInstance()->GetStoredNameForPath(path));
+    return WriteQStringToFile(file, Library::GetInstance()->GetArchiveName(path));
 }
 
 bool ReadQStringFromFile(std::FILE* file, QString& text)
@@ -102,7 +102,7 @@ bool ReadFilePathFromFile(std::FILE* file, QString& path)
 {
     QString name;
     const bool ok = ReadQStringFromFile(file, name);
-    path = Library::GetInstance()->GetPathForStoredName(name);
+    path = Library::GetInstance()->GetSourceName(name);
     return ok;
 }
 

@@ -196,7 +196,7 @@ QString ChosenImagePath(const Image& image, bool useWorkingPaths)
 
 QString StoredNameFor(const QString& path)
 {
-    return Library::GetInstance()->GetStoredNameForPath(path);
+    return Library::GetInstance()->GetArchiveName(path);
 }
 
 } // namespace

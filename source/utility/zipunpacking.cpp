@@ -136,7 +136,7 @@ void ApplyManifest(QStringList& files, const std::map<QString, QString>& renamed
         if (originalPath.isEmpty()) {
             continue;
         }
-        library->SetStoredNameForPath(originalPath, storedName);
+        library->SetArchiveName(originalPath, storedName);
         // Paths of other systems may use backslashes.
         const QString originalName = GetFileNameFromPath(QString(originalPath).replace(QLatin1Char('\\'), '/'));
         if (originalName == storedName || !IsPlainFileName(originalName)) {

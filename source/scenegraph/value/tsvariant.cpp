@@ -778,7 +778,7 @@ void TsVariant::ToFilePath(QString& path) const
     }
     QString name;
     ToQStringLocal8Bit(name);
-    path = Library::GetInstance()->GetPathForStoredName(name);
+    path = Library::GetInstance()->GetSourceName(name);
 }
 
 // ---------------------------------------------------------------------------

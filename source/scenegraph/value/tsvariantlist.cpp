@@ -36,7 +36,7 @@ void TsVariantList::AppendUtf8QString(const QString& text)
 
 void TsVariantList::AppendFilePath(const QString& path)
 {
-    AppendQString(Library::GetInstance()->GetStoredNameForPath(path));
+    AppendQString(Library::GetInstance()->GetArchiveName(path));
 }
 
 } // namespace Tessaro

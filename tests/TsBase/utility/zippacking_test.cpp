@@ -65,8 +65,8 @@ TEST_F(ZipPackingTest, ManifestArchiveRestoresFilesBehindLeadingData)
     // The missing file is named to the user; the call still succeeds.
     EXPECT_TRUE(m_Presenter.AllText().contains(missing)) << m_Presenter.AllText().toStdString();
     Library* library = Library::GetInstance();
-    const QString plainName = library->GetStoredNameForPath(plain);
-    const QString textureName = library->GetStoredNameForPath(texture);
+    const QString plainName = library->GetArchiveName(plain);
+    const QString textureName = library->GetArchiveName(texture);
     EXPECT_EQ(plainName, QStringLiteral("plain.txt"));
     EXPECT_FALSE(textureName.contains(QStringLiteral("\u5e03")));
 
@@ -98,9 +98,9 @@ TEST_F(ZipPackingTest, ManifestArchiveRestoresFilesBehindLeadingData)
     EXPECT_EQ(ReadBytes(restoredTexture), textureBytes);
 
     library = Library::GetInstance();
-    EXPECT_EQ(library->GetPathForStoredName(plainName), plain);
-    EXPECT_EQ(library->GetPathForStoredName(textureName), texture);
-    EXPECT_EQ(library->GetStoredNameForPath(texture), textureName);
+    EXPECT_EQ(library->GetSourceName(plainName), plain);
+    EXPECT_EQ(library->GetSourceName(textureName), texture);
+    EXPECT_EQ(library->GetArchiveName(texture), textureName);
 }
 
 TEST_F(ZipPackingTest, SameFileNameFromAnotherFolderIsListedNotLostSilently)

@@ -255,8 +255,8 @@ TEST_F(ZipUnpackingTest, ManifestRenamesOnlyToPlainFileNames)
 
     // The Library learns the stored name of every path named in the manifest.
     Library* library = Library::GetInstance();
-    EXPECT_EQ(library->GetPathForStoredName(QStringLiteral("c.txt")), QStringLiteral("/elsewhere/c2.txt"));
-    EXPECT_EQ(library->GetPathForStoredName(QStringLiteral("b.txt")), QStringLiteral("C:\\tex\\wood.txt"));
+    EXPECT_EQ(library->GetSourceName(QStringLiteral("c.txt")), QStringLiteral("/elsewhere/c2.txt"));
+    EXPECT_EQ(library->GetSourceName(QStringLiteral("b.txt")), QStringLiteral("C:\\tex\\wood.txt"));
 }
 
 TEST_F(ZipUnpackingTest, BrokenManifestKeepsStoredNames)
