@@ -44,6 +44,7 @@ void PrepareHeadlessProcess()
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    ::setenv("TS_TEST_DATA", TS_TEST_DATA_DIR, 0);
 
     auto& home = HomeDir();
     home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tessaro-test-XXXXXX"));
