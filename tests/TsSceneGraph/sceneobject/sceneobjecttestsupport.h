@@ -49,6 +49,7 @@ class FatalReportCapture
 {
 public:
     FatalReportCapture()
+        : m_wasTestMode(IsFatalErrorTestMode())
     {
         SetFatalErrorTestMode(true);
         TakeFatalErrorRecords();
@@ -58,12 +59,16 @@ public:
     {
         TakeFatalErrorRecords();
         TakeQuitRequestCount();
-        SetFatalErrorTestMode(false);
+        // Later tests keep the mode the test main set.
+        SetFatalErrorTestMode(m_wasTestMode);
     }
     FatalReportCapture(const FatalReportCapture&) = delete;
     FatalReportCapture& operator=(const FatalReportCapture&) = delete;
 
     std::size_t Count() { return TakeFatalErrorRecords().size(); }
+
+private:
+    bool m_wasTestMode;
 };
 
 } // namespace Tessaro::Test
