@@ -1,3 +1,4 @@
+#include "TsSceneGraph/sceneobject/matrixtestsupport.h"
 #include "scenegraph/sceneobject/transformer3d.h"
 
 #include "interface/editor/patterneditor.h"
@@ -18,23 +19,9 @@
 namespace Tessaro {
 namespace {
 
-Mat4 Translation(float x, float y, float z)
-{
-    Mat4 m;
-    m.SetTranslation(Vec3(x, y, z));
-    return m;
-}
+using Test::Translation;
 
-Mat4 RotationZ(float degrees)
-{
-    const float theta = degrees * 3.1415927f / 180.0f;
-    Mat4 m;
-    m.At(0, 0) = std::cos(theta);
-    m.At(0, 1) = -std::sin(theta);
-    m.At(1, 0) = std::sin(theta);
-    m.At(1, 1) = std::cos(theta);
-    return m;
-}
+using Test::RotationZ;
 
 void ExpectMatrixNear(const Mat4& expected, const Mat4& actual, float tolerance = 1e-4f)
 {

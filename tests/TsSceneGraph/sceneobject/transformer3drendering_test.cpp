@@ -1,3 +1,4 @@
+#include "TsSceneGraph/sceneobject/matrixtestsupport.h"
 #include "scenegraph/sceneobject/transformer3d.h"
 
 #include "scenegraph/avatar/avatarmanager.h"
@@ -25,12 +26,7 @@ namespace {
 
 constexpr int kSize = 64;
 
-Mat4 Translation(float x, float y, float z)
-{
-    Mat4 m;
-    m.SetTranslation(Vec3(x, y, z));
-    return m;
-}
+using Test::Translation;
 
 // A triangle covering the square [x0, x0 + 0.8] x [y0, y0 + 0.8] below its
 // diagonal, in clip coordinates.

@@ -1,3 +1,4 @@
+#include "TsSceneGraph/sceneobject/matrixtestsupport.h"
 #include "scenegraph/sceneobject/transformer3d.h"
 
 #include "interface/editor/patterneditor.h"
@@ -25,12 +26,7 @@
 namespace Tessaro {
 namespace {
 
-Mat4 Translation(float x, float y, float z)
-{
-    Mat4 m;
-    m.SetTranslation(Vec3(x, y, z));
-    return m;
-}
+using Test::Translation;
 
 std::shared_ptr<MatShape> TriangleShape()
 {
