@@ -7,10 +7,34 @@ namespace Tessaro {
 
 namespace {
 
+
 Vec3 Normalized(Vec3 v)
 {
     NormalizeVec3(v);
     return v;
+}
+
+// Weights of p along the triangle edges e1 = v1 - v0 and e2 = v2 - v0 (p taken
+// in the triangle's plane); false for a degenerate edge or nearly parallel edges.
+bool EdgeWeights(const Vec3& v0, const Vec3& e1, const Vec3& e2, const Vec3& p, float& w1, float& w2)
+{
+    const float l1 = e1.Length();
+    const float l2 = e2.Length();
+    if (l1 < 1e-6f || l2 < 1e-6f) {
+        return false;
+    }
+    const Vec3 u1 = Normalized(e1);
+    const Vec3 u2 = Normalized(e2);
+    const float c = Dot(u1, u2);
+    const float m = 1.0f - c * c;
+    if (std::abs(m) < 1e-4f) {
+        return false;
+    }
+    const float g = Dot(p - v0, u1);
+    const float h = Dot(p - v0, u2);
+    w1 = (g - h * c) / m / l1;
+    w2 = (h - g * c) / m / l2;
+    return true;
 }
 
 bool IsFinite(const Vec3& v)
@@ -97,22 +121,11 @@ bool RayTriangleCore(const Vec3& v0, const Vec3& v1, const Vec3& v2, const Vec3&
     }
 
     const Vec3 p = origin + direction * t;
-    const float l1 = e1.Length();
-    const float l2 = e2.Length();
-    if (l1 < 1e-6f || l2 < 1e-6f) {
+    float w1 = 0.0f;
+    float w2 = 0.0f;
+    if (!EdgeWeights(v0, e1, e2, p, w1, w2)) {
         return false;
     }
-    const Vec3 u1 = Normalized(e1);
-    const Vec3 u2 = Normalized(e2);
-    const float c = Dot(u1, u2);
-    const float m = 1.0f - c * c;
-    if (std::abs(m) < 1e-4f) {
-        return false;
-    }
-    const float g = Dot(p - v0, u1);
-    const float h = Dot(p - v0, u2);
-    const float w1 = (g - h * c) / m / l1;
-    const float w2 = (h - g * c) / m / l2;
     Vec3 w(1.0f - w1 - w2, w1, w2);
     ClampBarycentricTolerance(epsilon, w);
     if (w.y >= 0.0f && w.z >= 0.0f && w.y + w.z <= 1.0f) {
@@ -527,25 +540,11 @@ bool BarycentricInTriangle3D(const Vec3& v0, const Vec3& v1, const Vec3& v2, con
 {
     const Vec3 e1 = v1 - v0;
     const Vec3 e2 = v2 - v0;
-    const float l1 = e1.Length();
-    const float l2 = e2.Length();
-    if (l1 < 1e-6f || l2 < 1e-6f) {
+    float w1 = 0.0f;
+    float w2 = 0.0f;
+    if (!EdgeWeights(v0, e1, e2, p, w1, w2) || !(w1 >= 0.0f)) {
         return false;
     }
-    const Vec3 u1 = Normalized(e1);
-    const Vec3 u2 = Normalized(e2);
-    const float c = Dot(u1, u2);
-    const float m = 1.0f - c * c;
-    if (std::abs(m) < 1e-4f) {
-        return false;
-    }
-    const float g = Dot(p - v0, u1);
-    const float h = Dot(p - v0, u2);
-    const float w1 = (g - h * c) / m / l1;
-    if (!(w1 >= 0.0f)) {
-        return false;
-    }
-    const float w2 = (h - g * c) / m / l2;
     if (!(w2 >= 0.0f) || w1 + w2 > 1.0f) {
         return false;
     }
