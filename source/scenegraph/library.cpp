@@ -2,6 +2,7 @@
 
 #include "scenegraph/uidelement.h"
 
+#include "utility/editmodenames.h"
 #include "utility/fileutility.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
@@ -52,6 +53,7 @@ void Library::Init()
     for (TsFileInfo& record : m_fileInfo) {
         record.SetFile(QStringLiteral("NULL"));
     }
+    InitViewControl();
 }
 
 void Library::Clear()
@@ -98,7 +100,7 @@ QString Library::GetModeDescription() const
     // Without a pattern editor the 2D mode has no name; without a 3D view the
     // 3D mode is the invalid mode (73).
     return QStringLiteral("2D Mode : ") + QLatin1Char('\n') + QStringLiteral(" 3D Mode : ") +
-           QStringLiteral("MODE3D_INVALID");
+           GetAvatarEditModeName(static_cast<std::uint32_t>(m_current3DMode));
 }
 
 int Library::GetGizmoTypeSetting() const

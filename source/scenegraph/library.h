@@ -6,9 +6,11 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -19,11 +21,18 @@ class Element;
 class ICrashHandleService;
 class MainFrameBase;
 class AvatarManager;
+class AVPreset;
+class ClothController;
 class Controller;
+class DeforTessaro;
 class MatShape;
+class MultiStitchProperty;
 class PatternEditor;
+class PuckeringProperty;
 class SelectedElement;
+class SimulationProperties;
 class StyleLibraryHandle;
+class Texture;
 
 // The document state of the running application, reached through one getter.
 // Members arrive with the features that need them; large groups of members
@@ -51,6 +60,11 @@ public:
     // redraw. Lowered while a modal message or a progress display is shown.
     bool IsInteractive() const { return m_bInteractive.load(); }
     void SetInteractive(bool interactive) { m_bInteractive.store(interactive); }
+
+    // Whether the periodic automatic save may write (on by default). Batch
+    // commands that replace the scene switch it off for their run.
+    bool IsAutoSave() const { return m_bAutoSave; }
+    void SetAutoSave(bool autoSave) { m_bAutoSave = autoSave; }
 
     // The base folder of the temporary process folders. When the stored text
     // does not name an existing folder it is first reset to the default base
@@ -165,6 +179,90 @@ public:
     // progress display nothing is shown.
     void SetProgress(const QString& text, int percent);
 
+    // View-control bindings and input state (libraryviewcontrol.cpp).
+    // The bindings that the views read; filled from the settings by
+    // ReloadViewControlPreset.
+    AVPreset& GetViewControlPreset();
+    void ReloadViewControlPreset();
+    // Index of the preset chosen in the preferences' list; starts with the
+    // stored "AVPresetComboBox", 1 when absent. 5 and 6 are the pen presets.
+    int GetViewControlPresetIndex() const { return m_viewControlPresetIndex; }
+    void SetViewControlPresetIndex(int index) { m_viewControlPresetIndex = index; }
+    // Input state of the current event, rewritten by the views: the modifier
+    // word (Qt's Ctrl 0x4000000, Shift 0x2000000 and Alt 0x8000000 bits, and
+    // 0x20 while Space is held) and the button word (left 1, right 2,
+    // middle 4).
+    int GetInputModifiers() const { return m_inputModifiers; }
+    void SetInputModifiers(int modifiers) { m_inputModifiers = modifiers; }
+    int GetInputButtons() const { return m_inputButtons; }
+    void SetInputButtons(int buttons) { m_inputButtons = buttons; }
+
+    // Colourways. Items keep one material entry per colourway and ask for
+    // the current one's index; a document has at least one colourway.
+    std::uint32_t GetCurrentColorwayIndex() const { return m_currentColorwayIndex; }
+    void SetCurrentColorwayIndex(std::uint32_t index) { m_currentColorwayIndex = index; }
+    int GetColorwayCount() const { return m_colorwayCount; }
+    void SetColorwayCount(int count) { m_colorwayCount = count < 1 ? 1 : count; }
+
+    // Multi-stitch presets: "None" first, then the "*.MSTP" files of the
+    // multi-stitch preset folder, each read on first use (librarymultistitch.cpp).
+    void LoadMultiStitchPresets();
+    // The preset of the index, read on first use; empty for an index below 0
+    // or beyond the list.
+    std::shared_ptr<MultiStitchProperty> GetMultiStitchPreset(int index);
+    // Appends unless the same object is already present.
+    void AddMultiStitchPreset(const std::shared_ptr<MultiStitchProperty>& preset);
+    int GetMultiStitchPresetCount() const { return static_cast<int>(m_multiStitchPresets.size()); }
+    const QStringList& GetMultiStitchPresetNames() const { return m_multiStitchPresetNames; }
+    void ClearMultiStitchPresets();
+    // Application folder + "Preset/Sewing/Multi_Stitch/Tx/".
+    static QString GetMultiStitchPresetFolder();
+
+    // Puckering presets: the styles read from the "*.PTP" files of the
+    // puckering preset folder (librarypuckering.cpp).
+    // Replaces the list; when no file loads, one default style is added and
+    // "No Puckering Preset files (PTP)." is shown.
+    void LoadPuckeringPresets(const QString& folder);
+    // The preset of the index; empty for an index below 0 or beyond the list.
+    std::shared_ptr<PuckeringProperty> GetPuckeringPreset(int index) const;
+    int GetPuckeringPresetCount() const { return static_cast<int>(m_puckeringPresets.size()); }
+    void AddPuckeringPreset(const std::shared_ptr<PuckeringProperty>& preset);
+    void ClearPuckeringPresets() { m_puckeringPresets.clear(); }
+
+    // Simulation settings (librarysimulation.cpp).
+    // The active cloth controller; empty while no garment is simulated.
+    std::shared_ptr<ClothController> GetClothController() const { return m_pClothController; }
+    void SetClothController(std::shared_ptr<ClothController> controller);
+    // The running solver of the active simulation (the cloth controller's
+    // solver part); null without one.
+    DeforTessaro* GetActiveSolver() const;
+    // The document's current simulation settings; created on first use.
+    std::shared_ptr<SimulationProperties> GetSimulationProperties();
+    // The simulation presets: the "*.smp" files of the folder in the order
+    // "Fast", "GPU", "Normal", "Complete", "Nonlinear" (each when its file
+    // exists), then a default record named "Custom".
+    void LoadSimulationPresets(const QString& folder);
+    const std::vector<std::shared_ptr<SimulationProperties>>& GetSimulationPresets() const
+    {
+        return m_simulationPresets;
+    }
+    void SetSimulationPresets(std::vector<std::shared_ptr<SimulationProperties>> presets)
+    {
+        m_simulationPresets = std::move(presets);
+    }
+    // Raised while LoadSimulationPresets reads the preset folder.
+    bool IsLoadingSimulationPresets() const { return m_bLoadingSimulationPresets; }
+    // Index of the first preset of that name ("Fast" and "GPU" are one
+    // name); -1 when none.
+    int FindSimulationPreset(const QString& name) const;
+    void ApplySimulationPreset(const std::shared_ptr<SimulationProperties>& preset);
+    // Other indices do nothing.
+    void ApplySimulationPresetAt(int index);
+    // Copies the record into every preset named "Custom".
+    void UpdateCustomSimulationPreset(const std::shared_ptr<SimulationProperties>& record);
+    // Makes the preset of a kind (0 to 4) current.
+    void SelectSimulationPresetKind(int kind, bool withUndo);
+
     // Style libraries of the document by element type code (42 topstitch
     // styles, 62 puckering styles), and the list of live styles of each kind
     // that undo records read and restore. Other codes have neither (null).
@@ -186,11 +284,22 @@ public:
         return slot < 0 ? nullptr : &m_liveStyles[slot];
     }
 
+    // Textures (definitions in librarytexture.cpp).
+    // A texture of the image file path (a relative or missing path is looked
+    // for in folder), registered; its folder is remembered for the next file
+    // dialog. Empty when the image file cannot be found.
+    std::shared_ptr<Texture> LoadTexture(const QString& path, const QString& folder);
+    // Keeps a weak reference to the texture; expired entries are dropped.
+    void RegisterTexture(const std::shared_ptr<Texture>& texture);
+    // The first live registered texture whose image file path equals path.
+    std::shared_ptr<Texture> FindTextureByPath(const QString& path) const;
+
 protected:
     Library();
 
 private:
     void Init();
+    void InitViewControl();
     void Clear();
     // Garment and button files keep their button files' names in step.
     void RenameButtonArchiveEntries(const QString& garmentName);
@@ -200,6 +309,7 @@ private:
 
     std::atomic<bool> m_bShowDialogs{true};
     std::atomic<bool> m_bInteractive{true};
+    bool m_bAutoSave = true;
     // Read by worker threads that ask for temporary folders.
     std::mutex m_documentRootMutex;
     QString m_documentRoot;
@@ -222,9 +332,24 @@ private:
     std::shared_ptr<AvatarManager> m_pAvatarManager;
     int m_displayUnit = 4;
     int m_current3DMode = 73;
+    // Shared so that this header needs no definition of AVPreset.
+    std::shared_ptr<AVPreset> m_pViewControlPreset;
+    int m_viewControlPresetIndex = 1;
+    int m_inputModifiers = 0;
+    int m_inputButtons = 0;
     static int StyleSlot(int typeCode) { return typeCode == 42 ? 0 : (typeCode == 62 ? 1 : -1); }
     std::array<std::shared_ptr<StyleLibraryHandle>, 2> m_styleLibraries;
     std::array<std::vector<std::shared_ptr<Element>>, 2> m_liveStyles;
+    std::vector<std::weak_ptr<Texture>> m_registeredTextures;
+    std::shared_ptr<ClothController> m_pClothController;
+    std::shared_ptr<SimulationProperties> m_pSimulationProperties;
+    std::vector<std::shared_ptr<SimulationProperties>> m_simulationPresets;
+    bool m_bLoadingSimulationPresets = false;
+    std::vector<std::shared_ptr<PuckeringProperty>> m_puckeringPresets;
+    std::uint32_t m_currentColorwayIndex = 0;
+    int m_colorwayCount = 1;
+    QStringList m_multiStitchPresetNames;
+    std::vector<std::shared_ptr<MultiStitchProperty>> m_multiStitchPresets;
 };
 
 } // namespace Tessaro

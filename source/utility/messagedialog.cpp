@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QTextDocument>
 #include <QThread>
 
 namespace Tessaro {
@@ -105,6 +106,16 @@ QString MakeErrorCodeMessageText(const QString& text, const QString& code, const
         shown += QStringLiteral("(error code: %1)").arg(code);
     }
     return shown;
+}
+
+QString EscapeFileNameForHtml(const QString& name)
+{
+    return name.toHtmlEscaped();
+}
+
+QString PlainMessageToHtml(const QString& text)
+{
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 void ShowMessageDialogWithErrorCode(const QString& text, int kind, const QString& code)

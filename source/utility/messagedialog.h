@@ -29,8 +29,18 @@ int ShowMessageDialogWithCheckBox(const QString& text, int kind, const QString& 
 int ShowMessageDialogOfType(const QString& text, int kind, const QSize& size = QSize(-1, -1));
 // The message with the support-team link and "(error code: <code>)".
 void ShowMessageDialogWithErrorCode(const QString& text, int kind, const QString& code);
-// The text that ShowMessageDialogWithErrorCode shows.
+// The text that ShowMessageDialogWithErrorCode shows. It is HTML: file
+// names inserted into text must go through EscapeFileNameForHtml.
 QString MakeErrorCodeMessageText(const QString& text, const QString& code, const QString& linkColor);
+
+// A file name or path for a message shown as HTML: "<", ">", "&" and quotes
+// escaped, so that a name such as "<b>&.zip" shows as itself.
+QString EscapeFileNameForHtml(const QString& name);
+// A plain message that holds file names, as HTML showing exactly that text
+// (everything escaped, line breaks kept). The dialog takes a text whose
+// first line looks like markup for HTML, which a name like "<b>x" would
+// otherwise cause.
+QString PlainMessageToHtml(const QString& text);
 
 // The full dialog request (error-report kinds with code and report path);
 // 0 when nothing can be shown.

@@ -98,7 +98,7 @@ bool GetTemporaryFolderPath(QString& folder)
     }
     const QString message = QStringLiteral("There is no read/write permission in - %1, log=%2, free disk space=%3")
                                 .arg(folder, log, GetFreeDiskSpaceText());
-    AppendBugReportText(message, QStringLiteral("E12014"), __FILE__, __LINE__);
+    AppendBugReportText(PlainMessageToHtml(message), QStringLiteral("E12014"), __FILE__, __LINE__);
     folder.clear();
     return false;
 }
@@ -228,8 +228,31 @@ bool IsOnlyInstance()
     return ListOtherProcessesOfExecutable().isEmpty();
 }
 
+namespace {
+
+QString& ApplicationDirPathOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void SetApplicationDirPathOverride(const QString& folder)
+{
+    QString& stored = ApplicationDirPathOverride();
+    stored = folder;
+    if (!stored.isEmpty() && !stored.endsWith(QLatin1Char('/'))) {
+        stored += QLatin1Char('/');
+    }
+}
+
 QString GetApplicationDirPath()
 {
+    const QString& overridden = ApplicationDirPathOverride();
+    if (!overridden.isEmpty()) {
+        return overridden;
+    }
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 

@@ -56,6 +56,10 @@ bool IsOnlyInstance();
 
 // Installation and shared folders.
 QString GetApplicationDirPath();
+// Makes GetApplicationDirPath answer folder (a "/" is added when missing) so
+// that tests can lay out preset files; an empty folder restores the real
+// program folder.
+void SetApplicationDirPathOverride(const QString& folder);
 QString GetFontFolderPath();
 QString GetZipperPresetFolder();
 QString GetBuiltInTopstitchImageFolder();

@@ -1,6 +1,10 @@
 #include "interface/editor/patterneditor.h"
 
+#include "scenegraph/cloth/basegeometry/line.h"
+#include "scenegraph/cloth/basegeometry/point.h"
 #include "scenegraph/cloth/pattern/pattern.h"
+#include "scenegraph/cloth/sewing/seamlinepairgroup.h"
+#include "scenegraph/cloth/stitch/thickparametricline.h"
 #include "scenegraph/sceneobject/element.h"
 
 namespace Tessaro {
@@ -114,6 +118,33 @@ void PatternEditor::AddClothJoint(const std::shared_ptr<ClothJoint>& clothJoint)
 {
     if (clothJoint) {
         m_clothJoints.push_back(clothJoint);
+    }
+}
+
+void PatternEditor::CollectShapeElements(std::vector<std::shared_ptr<Element>>& elements) const
+{
+    const auto append = [&elements](const auto& list) {
+        for (const auto& element : list) {
+            if (element) {
+                elements.push_back(element);
+            }
+        }
+    };
+    for (const std::shared_ptr<Pattern>& pattern : m_patternList) {
+        if (!pattern) {
+            continue;
+        }
+        Shape2DList shapes;
+        pattern->CollectShapes(shapes);
+        for (const std::shared_ptr<Shape2D>& shape : shapes) {
+            if (!shape) {
+                continue;
+            }
+            append(shape->GetPointList());
+            append(shape->GetLineList());
+            append(shape->GetDecorStitchList());
+            append(shape->GetOuterPuckeringList());
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "interface/editor/patternblockmanager.h"
 #include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,19 @@ public:
 
     PatternList& GetPatternList() { return m_patternList; }
     const PatternList& GetPatternList() const { return m_patternList; }
+
+    // The garment's sewing: its seam-line pair groups, in order.
+    SeamLinePairGroupList& GetSeamLinePairGroupList() { return m_seamLinePairGroupList; }
+    const SeamLinePairGroupList& GetSeamLinePairGroupList() const { return m_seamLinePairGroupList; }
+
+    // The garment's modular template.
+    PatternBlockManager& GetPatternBlockManager() { return m_patternBlockManager; }
+    const PatternBlockManager& GetPatternBlockManager() const { return m_patternBlockManager; }
+
+    // Appends the elements of the shapes of every pattern (each pattern, then
+    // its inner shapes): their points, their outline lines, their decorative
+    // stitches and their outer puckering lines.
+    void CollectShapeElements(std::vector<std::shared_ptr<Element>>& elements) const;
 
     // A name that no object of the garment bears yet, made from name: the
     // name itself when it is free, else the name with its trailing number
@@ -70,6 +85,8 @@ public:
 
 private:
     PatternList m_patternList;
+    SeamLinePairGroupList m_seamLinePairGroupList;
+    PatternBlockManager m_patternBlockManager;
     std::vector<std::shared_ptr<ClothJoint>> m_clothJoints;
 };
 

@@ -56,4 +56,15 @@ void MainFrameBase::RefreshPropertyWidget() { }
 
 void MainFrameBase::RefreshObjectBrowser() { }
 
+void MainFrameBase::RefreshStyleList() { }
+
+void MainFrameBase::PushSimulationStateAndStop() { }
+
+void MainFrameBase::PopSimulationState() { }
+
+void MainFrameBase::NotifyElementRenamed(std::shared_ptr<Element> element, const QString& /*name*/)
+{
+    element.reset();
+}
+
 } // namespace Tessaro

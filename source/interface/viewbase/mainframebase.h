@@ -11,6 +11,7 @@ class QWidget;
 
 namespace Tessaro {
 
+class Element;
 class RenderState3D;
 
 // The document and window services that the main window offers to the rest
@@ -58,6 +59,18 @@ public:
     virtual void ApplyModeDisplayState(int modeId, int level, int flag);
     virtual void RestoreRenderState3D(const RenderState3D& state, bool patternBlock);
     virtual void SetViewCamera(int view, int framingMode, int displayOptions);
+
+    // Style lists: RefreshStyleList rebuilds the style list widgets after a
+    // style changed; NotifyElementRenamed tells the lists that an element
+    // got a new name. The defaults do nothing.
+    virtual void RefreshStyleList();
+    virtual void NotifyElementRenamed(std::shared_ptr<Element> element, const QString& name);
+
+    // Stops a running simulation and remembers whether it ran; the pop puts
+    // that state back. Pairs bracket work that must not race the solver.
+    // The defaults do nothing.
+    virtual void PushSimulationStateAndStop();
+    virtual void PopSimulationState();
 };
 
 } // namespace Tessaro

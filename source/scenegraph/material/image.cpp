@@ -4,6 +4,8 @@
 #include "utility/pathutility.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 
 #include <cstdio>
 
@@ -29,6 +31,9 @@ Image::~Image() = default;
 
 void Image::Initialize()
 {
+    m_pPixmap.reset();
+    m_PixmapTried = false;
+    m_FlagsComputed = false;
     SetNameW(L"Image");
     m_DotsPerMeterX = 72;
     m_DotsPerMeterY = 72;
@@ -93,6 +98,78 @@ QString Image::GetUniqueFileName() const
 {
     const QString source = SourcePath();
     return m_NeedsUniqueFileName ? MakeUniqueFileName(source) : source;
+}
+
+const QPixmap* Image::GetPixmap()
+{
+    if (!m_PixmapTried) {
+        m_PixmapTried = true;
+        auto pixmap = std::make_unique<QPixmap>();
+        if (!m_BitmapFilePath.isEmpty() && pixmap->load(m_BitmapFilePath) && !pixmap->isNull()) {
+            m_pPixmap = std::move(pixmap);
+        }
+    }
+    return m_pPixmap.get();
+}
+
+void Image::ComputeTransparencyFlags()
+{
+    if (m_FlagsComputed) {
+        return;
+    }
+    m_FlagsComputed = true;
+    m_AlphaAllOpaque = true;
+    m_AlphaAllClear = false;
+    m_FirstChannelAllMax = true;
+    m_FirstChannelAllZero = false;
+    QImage image;
+    if (m_BitmapFilePath.isEmpty() || !image.load(m_BitmapFilePath) || image.isNull()) {
+        return;
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    bool alphaOpaque = true;
+    bool alphaClear = true;
+    bool redMax = true;
+    bool redZero = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            const int red = qRed(line[x]);
+            alphaOpaque = alphaOpaque && alpha == 255;
+            alphaClear = alphaClear && alpha == 0;
+            redMax = redMax && red == 255;
+            redZero = redZero && red == 0;
+        }
+    }
+    m_AlphaAllOpaque = alphaOpaque;
+    m_AlphaAllClear = alphaClear;
+    m_FirstChannelAllMax = redMax;
+    m_FirstChannelAllZero = redZero;
+}
+
+bool Image::IsAlphaAllOpaque()
+{
+    ComputeTransparencyFlags();
+    return m_AlphaAllOpaque;
+}
+
+bool Image::IsAlphaAllClear()
+{
+    ComputeTransparencyFlags();
+    return m_AlphaAllClear;
+}
+
+bool Image::IsFirstChannelAllMax()
+{
+    ComputeTransparencyFlags();
+    return m_FirstChannelAllMax;
+}
+
+bool Image::IsFirstChannelAllZero()
+{
+    ComputeTransparencyFlags();
+    return m_FirstChannelAllZero;
 }
 
 } // namespace Tessaro

@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+
+class QPixmap;
 
 namespace Tessaro {
 
@@ -15,8 +18,8 @@ class TsMap;
 // .ai/.pdf source it was made from, its kind and naming marks. Always held
 // by std::shared_ptr (create it with MakeSharedObject).
 //
-// Pixels, previews and GL textures are not kept yet: Load takes the file's
-// paths, time and kind without decoding it.
+// GL textures are not kept yet: Load takes the file's paths, time and kind
+// without decoding it; the pixels are read from the file on first request.
 class Image : public Element
 {
 public:
@@ -68,8 +71,20 @@ public:
     bool IsGeneratedNormalMap() const { return m_ImageType == KindGeneratedNormalMap; }
     const QDateTime& GetLastModified() const { return m_LastModified; }
 
+    // The working file's pixels, read on first request; null when the file
+    // cannot be decoded.
+    const QPixmap* GetPixmap();
+    // Transparency flags of the pixels, computed once when they are first
+    // asked for. An image whose file cannot be decoded counts as opaque
+    // (alpha and first channel all at their maximum, never all clear).
+    bool IsAlphaAllOpaque();
+    bool IsAlphaAllClear();
+    bool IsFirstChannelAllMax();
+    bool IsFirstChannelAllZero();
+
 private:
     QString SourcePath() const;
+    void ComputeTransparencyFlags();
 
     std::uint32_t m_DotsPerMeterX = 72;
     std::uint32_t m_DotsPerMeterY = 72;
@@ -81,6 +96,13 @@ private:
     bool m_IsJeanFile = false;
     std::uint32_t m_ImageType = KindNone;
     QDateTime m_LastModified;
+    std::unique_ptr<QPixmap> m_pPixmap;
+    bool m_PixmapTried = false;
+    bool m_FlagsComputed = false;
+    bool m_AlphaAllOpaque = true;
+    bool m_AlphaAllClear = false;
+    bool m_FirstChannelAllMax = true;
+    bool m_FirstChannelAllZero = false;
 };
 
 } // namespace Tessaro

@@ -50,6 +50,39 @@ inline bool ReadBool8(std::FILE* file, bool& value)
     return true;
 }
 
+// The bytes between the current position and the end of the stream; 0 when
+// the stream cannot be measured. The position stays.
+inline std::uint64_t BytesLeft(std::FILE* file)
+{
+    if (!file) {
+        return 0;
+    }
+    const long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) {
+        return 0;
+    }
+    const long end = std::ftell(file);
+    std::fseek(file, here, SEEK_SET);
+    return end > here ? static_cast<std::uint64_t>(end - here) : 0;
+}
+
+// A record count followed by records of at least minItemBytes bytes each;
+// false when the count cannot be read or the records cannot fit the bytes
+// left, so that a damaged count never drives a long loop or allocation.
+inline bool ReadCount(std::FILE* file, std::uint32_t& count, std::uint64_t minItemBytes)
+{
+    std::uint32_t value = 0;
+    if (!ReadU32(file, value)) {
+        return false;
+    }
+    const std::uint64_t perItem = minItemBytes == 0 ? 1 : minItemBytes;
+    if (value > BytesLeft(file) / perItem) {
+        return false;
+    }
+    count = value;
+    return true;
+}
+
 inline bool WriteU32(std::FILE* file, std::uint32_t value)
 {
     const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),

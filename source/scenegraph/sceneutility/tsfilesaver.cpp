@@ -81,8 +81,8 @@ bool TsFileSaver::CompressContent(const std::set<QString>& files, const std::set
     const QString zipPath = folder.isEmpty() ? QString() : QDir(folder).filePath(GetFileNameOnly(m_path));
     if (!files.empty()) {
         if (zipPath.isEmpty() || !ZipFiles(zipPath, files, images, 1, false, true)) {
-            ShowMessageDialog(QCoreApplication::translate("TsFileSaver", "Failed to Compression.")
-                              + QStringLiteral(" : ") + zipPath);
+            ShowMessageDialog(PlainMessageToHtml(QCoreApplication::translate("TsFileSaver", "Failed to Compression.")
+                                                 + QStringLiteral(" : ") + zipPath));
             return false;
         }
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QByteArray;
+class QImage;
 class QString;
 
 namespace Tessaro {
@@ -142,6 +143,20 @@ public:
     // Writes the byte form to a file (replaced as a whole, through a
     // temporary file); an empty map gives an empty file.
     bool SaveFile(const QString& path) const;
+
+    // Image blobs: "baImageBits" (the pixel bytes), "iImageByteCount",
+    // "iImageFormat", "iImageWidth" and "iImageHeight". With rawFormat the
+    // format entry holds Qt's format number, otherwise a stored code (6
+    // ARGB32, 5 RGB32; other formats cannot be stored that way). Writer and
+    // reader of one blob use the same flag. Defined in the image utilities.
+    static void SetImage(TsMap& map, const QImage& image, bool rawFormat);
+    // False, with image untouched, for a missing entry, a non-positive number,
+    // an unknown format, or a byte string that does not hold exactly the
+    // count of bytes, at least as many as the picture needs.
+    static bool GetImage(const TsMap& map, QImage& image, bool rawFormat);
+    // The complete bytes of an image file as "ucaImagedata" with FreeImage's
+    // file type as "enFIT"; false for an empty or unreadable file.
+    static bool LoadImageFile(const QString& path, TsMap& map);
 
     // Prints the key tree (descending key order) to the stream.
     void Dump(std::FILE* stream, int indent) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenegraph/cloth/pattern/shape2dlist.h"
 #include "scenegraph/cloth/shape2d/fabricshape2d.h"
 #include "scenegraph/geometry/mat4.h"
 
@@ -17,6 +18,20 @@ public:
     // triangle t at weights w (TriangleFrameInverse); identity for a triangle
     // outside the mesh.
     Mat4 GetTriangleFrameInverse3D(std::int32_t triangle, const Vec3& weights) const;
+
+    // The smallest angle in degrees between two direction angles (degrees,
+    // any sign); 0 to 180 for finite angles, 0 when either is not finite.
+    static float AngleBetweenDirections(float a, float b);
+
+    // The pattern's inner shapes, holes included, in order.
+    Shape2DList& GetInnerShapes() { return m_innerShapeList; }
+    const Shape2DList& GetInnerShapes() const { return m_innerShapeList; }
+    // Appends the pattern itself (when a shared pointer owns it) and then its
+    // inner shapes.
+    void CollectShapes(Shape2DList& shapes);
+
+private:
+    Shape2DList m_innerShapeList;
 };
 
 } // namespace Tessaro

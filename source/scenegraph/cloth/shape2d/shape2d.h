@@ -2,6 +2,7 @@
 
 #include "scenegraph/cloth/basegeometry/linelist.h"
 #include "scenegraph/cloth/basegeometry/pointlist.h"
+#include "scenegraph/cloth/stitch/thickparametriclinelist.h"
 #include "scenegraph/cloth/symmetry/instance.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/sceneobject/transformer2d.h"
@@ -11,6 +12,7 @@
 namespace Tessaro {
 
 class Line;
+class Pattern;
 class Point;
 
 // A closed or open 2D shape: an ordered list of points and the lines joined
@@ -39,6 +41,22 @@ public:
     void SetPickedPoint(const std::shared_ptr<Point>& point) { wpPickedPoint = point; }
     void SetPickedLine(const std::shared_ptr<Line>& line) { wpPickedLine = line; }
 
+    // The pattern that owns this shape; empty for a pattern itself and when
+    // the pattern is gone.
+    virtual std::shared_ptr<Pattern> GetParentPattern() const { return wpParentPattern.lock(); }
+    void SetParentPattern(const std::shared_ptr<Pattern>& pattern) { wpParentPattern = pattern; }
+
+    // Whether the shape takes part in an operation on the current selection:
+    // the whole-selection test (children included with withChildren).
+    virtual bool IsIncludedInSelection(bool withChildren) { return IsWhollySelected(withChildren); }
+
+    // Thick lines along the outline: decorative stitches (kind 3) and outer
+    // puckering (kind 7).
+    ThickParametricLineList& GetDecorStitchList() { return listDecorStitch; }
+    const ThickParametricLineList& GetDecorStitchList() const { return listDecorStitch; }
+    ThickParametricLineList& GetOuterPuckeringList() { return listOuterPuckering; }
+    const ThickParametricLineList& GetOuterPuckeringList() const { return listOuterPuckering; }
+
     PointList& GetPointList() { return listPoint; }
     const PointList& GetPointList() const { return listPoint; }
     LineList& GetLineList() { return listLine; }
@@ -47,6 +65,9 @@ public:
 protected:
     PointList listPoint;
     LineList listLine;
+    ThickParametricLineList listDecorStitch;
+    ThickParametricLineList listOuterPuckering;
+    std::weak_ptr<Pattern> wpParentPattern;
     std::weak_ptr<Point> wpPickedPoint;
     std::weak_ptr<Line> wpPickedLine;
 

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Tessaro {
+
+class PatternList;
+class SeamLinePairGroupList;
+
+// The garment's modular template: pattern blocks, the sewing between them
+// and the sewing between their patterns. Operations that need the pattern
+// editor take it from the Library and give an empty result without one.
+class PatternBlockManager
+{
+public:
+    PatternBlockManager();
+    PatternBlockManager(const PatternBlockManager&) = delete;
+    PatternBlockManager& operator=(const PatternBlockManager&) = delete;
+    virtual ~PatternBlockManager();
+
+    // Appends, in the order of the garment's sewing list, every group whose
+    // two sides both lie on patterns of the list: for each side the pattern
+    // of its first line that lies on a pattern counts (pointer comparison).
+    void CollectSewingBetweenPatterns(const PatternList& patterns, SeamLinePairGroupList& groups) const;
+};
+
+} // namespace Tessaro

@@ -1,0 +1,9 @@
+#include "scenegraph/cloth/stitch/thickparametriclinelist.h"
+
+#include "scenegraph/cloth/stitch/thickparametricline.h"
+
+namespace Tessaro {
+
+ThickParametricLineList::~ThickParametricLineList() = default;
+
+} // namespace Tessaro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "api/benefit/defortessaro.h"
+#include "scenegraph/controller/controller.h"
+
+#include <memory>
+
+namespace Tessaro {
+
+// The simulated garment in the 3D scene (type code 8): a controller that is
+// at the same time the cloth solver. So far it offers what the document's
+// simulation settings need: resetting the simulation and the solver's thread
+// count (inherited).
+class ClothController : public Controller, public DeforTessaro
+{
+public:
+    static constexpr std::int32_t kClothControllerType = 8;
+
+    ClothController();
+    ~ClothController() override;
+
+    // Clears the solver, so that the next frame rebuilds the simulation mesh
+    // from the current shape with the current settings.
+    void ResetSimulation();
+
+    std::shared_ptr<ClothController> GetSharedClothController();
+};
+
+} // namespace Tessaro

@@ -1,0 +1,49 @@
+#include "scenegraph/library.h"
+
+#include "scenegraph/material/texture.h"
+#include "scenegraph/sceneobject/tsshared.h"
+#include "utility/pathutility.h"
+#include "utility/settingsstore.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+namespace Tessaro {
+
+std::shared_ptr<Texture> Library::LoadTexture(const QString& path, const QString& folder)
+{
+    auto texture = MakeSharedObject<Texture>(path, folder);
+    if (!texture || !texture->IsImageFileExist()) {
+        return nullptr;
+    }
+    RegisterTexture(texture);
+    QString textureFolder;
+    GetFolderPathOfFile(texture->GetImageFilePath(), textureFolder);
+    SetSettingValue(QStringLiteral("Path"), QStringLiteral("LastLoadedTextureImageFilePath"), textureFolder);
+    SetFileInfo(FileRecordKind::Texture, texture->GetImageFilePath());
+    return texture;
+}
+
+void Library::RegisterTexture(const std::shared_ptr<Texture>& texture)
+{
+    if (texture) {
+        m_registeredTextures.push_back(texture);
+    }
+    m_registeredTextures.erase(std::remove_if(m_registeredTextures.begin(), m_registeredTextures.end(),
+                                              [](const std::weak_ptr<Texture>& entry) { return entry.expired(); }),
+                               m_registeredTextures.end());
+}
+
+std::shared_ptr<Texture> Library::FindTextureByPath(const QString& path) const
+{
+    for (const std::weak_ptr<Texture>& entry : m_registeredTextures) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (texture && texture->GetImageFilePath() == path) {
+            return texture;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Tessaro

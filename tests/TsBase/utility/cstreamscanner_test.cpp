@@ -1,0 +1,92 @@
+#include "utility/cstreamscanner.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+namespace Tessaro {
+namespace {
+
+class CStreamScannerTest : public testing::Test
+{
+protected:
+    void Open(const std::string& text)
+    {
+        m_file = std::tmpfile();
+        ASSERT_NE(m_file, nullptr);
+        std::fwrite(text.data(), 1, text.size(), m_file);
+        std::rewind(m_file);
+    }
+    void TearDown() override
+    {
+        if (m_file != nullptr) {
+            std::fclose(m_file);
+        }
+    }
+    std::FILE* m_file = nullptr;
+};
+
+TEST_F(CStreamScannerTest, ReadsNumbersAndPatterns)
+{
+    Open("Version: 5|^^| 0.02 3 -7|^^|\n  1e-3 +4 x");
+    CStreamScanner scanner(m_file);
+    std::int32_t version = 0;
+    float step = 0.0f;
+    std::int32_t count = 0;
+    std::int32_t negative = 0;
+    float small = 0.0f;
+    std::int32_t plus = 0;
+    ASSERT_TRUE(scanner.Expect("Version:"));
+    ASSERT_TRUE(scanner.ReadInt(version));
+    ASSERT_TRUE(scanner.Expect("|^^|"));
+    ASSERT_TRUE(scanner.ReadFloat(step));
+    ASSERT_TRUE(scanner.ReadInt(count));
+    ASSERT_TRUE(scanner.ReadInt(negative));
+    ASSERT_TRUE(scanner.Expect("|^^|"));
+    ASSERT_TRUE(scanner.ReadFloat(small));
+    ASSERT_TRUE(scanner.ReadInt(plus));
+    EXPECT_EQ(version, 5);
+    EXPECT_FLOAT_EQ(step, 0.02f);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(negative, -7);
+    EXPECT_FLOAT_EQ(small, 0.001f);
+    EXPECT_EQ(plus, 4);
+
+    // A failed read keeps the output and the text that did not match.
+    std::int32_t untouched = 11;
+    EXPECT_FALSE(scanner.ReadInt(untouched));
+    EXPECT_EQ(untouched, 11);
+    EXPECT_TRUE(scanner.Expect("x"));
+    EXPECT_FALSE(scanner.ReadFloat(small));
+}
+
+TEST_F(CStreamScannerTest, RefusesNumbersOutOfRange)
+{
+    Open("99999999999 1e999");
+    CStreamScanner scanner(m_file);
+    std::int32_t value = 1;
+    float f = 2.0f;
+    EXPECT_FALSE(scanner.ReadInt(value));
+    EXPECT_FALSE(scanner.ReadFloat(f));
+    EXPECT_EQ(value, 1);
+    EXPECT_FLOAT_EQ(f, 2.0f);
+}
+
+TEST_F(CStreamScannerTest, DecimalPointDoesNotDependOnTheLocale)
+{
+    Open("0.25");
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    // Where a comma locale is installed the C reads would stop at ".".
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    CStreamScanner scanner(m_file);
+    float value = 0.0f;
+    const bool ok = scanner.ReadFloat(value);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    ASSERT_TRUE(ok);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+}
+
+} // namespace
+} // namespace Tessaro
