@@ -7,6 +7,7 @@
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
 #include "utility/pathutility.h"
+#include "utility/programfolders.h"
 #include "utility/tsassert.h"
 
 namespace Tessaro::PresetContent {
@@ -28,6 +29,28 @@ bool Extract(TsFileLoader& loader, QStringList& files, const QString& failureSen
 bool HasSuffix(const QString& path, const char* suffix)
 {
     return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+QString RecordPathFor(const QString& presetPath, const QString& extension)
+{
+    QString workPath;
+    GetTemporaryFilePath(presetPath, workPath);
+    return ReplaceFileExtension(workPath, extension);
+}
+
+bool WriteRecord(const TsMap& map, const QString& recordPath)
+{
+    std::FILE* record = OpenFileByMode(recordPath, 0);
+    if (record == nullptr) {
+        return false;
+    }
+    const bool written = map.Write(record);
+    const bool closed = std::fclose(record) == 0;
+    if (!written || !closed) {
+        RemoveFileUtf8(recordPath);
+        return false;
+    }
+    return true;
 }
 
 bool FindFolder(const QStringList& files, QString& folder)

@@ -27,6 +27,13 @@ bool FindFolder(const QStringList& files, QString& folder);
 
 bool HasSuffix(const QString& path, const char* suffix);
 
+// The record file of a preset being saved: the preset's name in the
+// temporary working folder with `extension` (such as "ptp.tmp").
+QString RecordPathFor(const QString& presetPath, const QString& extension);
+
+// Writes the map to the record file; a failed write removes the file.
+bool WriteRecord(const TsMap& map, const QString& recordPath);
+
 enum class RecordForm
 {
     Unreadable, // the file does not open or holds no version

@@ -45,21 +45,10 @@ QString ReadContainerLog()
 
 bool PuckeringProperty::SavePreset(const QString& path)
 {
-    QString workPath;
-    GetTemporaryFilePath(path, workPath);
-    const QString recordPath = ReplaceFileExtension(workPath, QStringLiteral("ptp.tmp"));
-
+    const QString recordPath = PresetContent::RecordPathFor(path, QStringLiteral("ptp.tmp"));
     TsMap map;
     Save(map);
-    std::FILE* record = OpenFileByMode(recordPath, 0);
-    if (record == nullptr) {
-        ShowMessageDialog(Translate("Failed to save the Puckering Property Preset."));
-        return false;
-    }
-    const bool written = map.Write(record);
-    const bool closed = std::fclose(record) == 0;
-    if (!written || !closed) {
-        RemoveFileUtf8(recordPath);
+    if (!PresetContent::WriteRecord(map, recordPath)) {
         ShowMessageDialog(Translate("Failed to save the Puckering Property Preset."));
         return false;
     }

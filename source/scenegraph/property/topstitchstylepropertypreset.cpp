@@ -43,23 +43,11 @@ QString Translate(const char* text)
 
 bool TopStitchStyleProperty::SavePreset(const QString& path)
 {
-    QString workPath;
-    GetTemporaryFilePath(path, workPath);
-    const QString recordPath = ReplaceFileExtension(workPath, QStringLiteral("sst.tmp"));
-
+    const QString recordPath = PresetContent::RecordPathFor(path, QStringLiteral("sst.tmp"));
     TsMap map;
     Save(map, 0);
     map.Set("bIsStitchOBJ", TsVariant(bIsStitchObj));
-
-    std::FILE* record = OpenFileByMode(recordPath, 0);
-    if (record == nullptr) {
-        ShowMessageDialog(Translate("Failed to save the Topstitch Property Preset."));
-        return false;
-    }
-    const bool written = map.Write(record);
-    const bool closed = std::fclose(record) == 0;
-    if (!written || !closed) {
-        RemoveFileUtf8(recordPath);
+    if (!PresetContent::WriteRecord(map, recordPath)) {
         ShowMessageDialog(Translate("Failed to save the Topstitch Property Preset."));
         return false;
     }
