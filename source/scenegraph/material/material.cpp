@@ -109,7 +109,8 @@ bool Material::IsTransparent() const
     case 3:
         return BlendColor.x <= 0.99f || BlendColor.y <= 0.99f || BlendColor.z <= 0.99f;
     default:
-        tsAssert(false, __FILE__, __LINE__);
+        // A file can hold any mode: report it and draw the surface opaque.
+        tsAssertRecovered("known opaque mode", __FILE__, __LINE__);
         return false;
     }
 }

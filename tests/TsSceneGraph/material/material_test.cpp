@@ -10,6 +10,7 @@
 #include "scenegraph/value/tsvariantlist.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
+#include "utility/tsassert.h"
 
 #include <QFile>
 
@@ -333,4 +334,17 @@ TEST_F(MaterialTextureTest, LegacyRecordIsReadAndTruncatedRecordsAreRefused)
 }
 
 } // namespace
+TEST(MaterialOpaqueModeTest, AnUnknownModeFromAFileIsReportedAndDrawnOpaque)
+{
+    TsMap map;
+    map.Set("enOpaqueMode", TsVariant(std::int32_t(9)));
+    auto material = Material::CreateShared();
+    ASSERT_TRUE(material->Load(map, QString()));
+    TakeFatalErrorRecords();
+    EXPECT_FALSE(material->IsTransparent());
+    // Reported, but the program goes on.
+    EXPECT_TRUE(TakeFatalErrorRecords().empty());
+    EXPECT_EQ(TakeQuitRequestCount(), 0);
+}
+
 } // namespace Tessaro
