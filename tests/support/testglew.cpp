@@ -1,6 +1,8 @@
 // GLEW lives in its own file: its header must not meet Qt's OpenGL headers.
 #include <GL/glew.h>
 
+#include "support/testframebuffer.h"
+
 #include <QString>
 
 namespace Tessaro::Test {
@@ -24,15 +26,8 @@ bool InitialiseGlew(QString* error)
 // tracking.
 void WarmUpDriver()
 {
-    GLuint fbo = 0;
-    GLuint color = 0;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 4, 4);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glViewport(0, 0, 4, 4);
+    TestFramebuffer target;
+    target.Create(4);
     glClear(GL_COLOR_BUFFER_BIT);
     glBegin(GL_TRIANGLES);
     glVertex2f(-1.0f, -1.0f);
@@ -41,11 +36,39 @@ void WarmUpDriver()
     glEnd();
     unsigned char pixel[4] = {};
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteRenderbuffers(1, &color);
-    glDeleteFramebuffers(1, &fbo);
+    target.Release();
     while (glGetError() != GL_NO_ERROR) {
     }
+}
+
+TestFramebuffer::~TestFramebuffer()
+{
+    Release();
+}
+
+bool TestFramebuffer::Create(int size)
+{
+    Release();
+    glGenFramebuffers(1, &m_fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    glGenRenderbuffers(1, &m_colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size, size);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
+    glViewport(0, 0, size, size);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void TestFramebuffer::Release()
+{
+    if (m_fbo == 0 && m_colour == 0) {
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &m_colour);
+    glDeleteFramebuffers(1, &m_fbo);
+    m_fbo = 0;
+    m_colour = 0;
 }
 
 } // namespace Tessaro::Test

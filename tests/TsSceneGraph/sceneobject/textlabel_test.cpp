@@ -2,6 +2,7 @@
 
 #include "scenegraph/camera/camera.h"
 #include "scenegraph/sceneobject/tsshared.h"
+#include "support/testframebuffer.h"
 #include "support/testglcontext.h"
 
 #include <FTGL/ftgl.h>
@@ -83,14 +84,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(m_gl.Create(&error)) << error.toStdString();
-        glGenFramebuffers(1, &m_fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-        glGenRenderbuffers(1, &m_colour);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSize, kSize);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
-        ASSERT_EQ(static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE), glCheckFramebufferStatus(GL_FRAMEBUFFER));
-        glViewport(0, 0, kSize, kSize);
+        ASSERT_TRUE(m_target.Create(kSize));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(0, kSize, 0, kSize, -1, 1);
@@ -101,9 +95,7 @@ protected:
 
     void TearDown() override
     {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteRenderbuffers(1, &m_colour);
-        glDeleteFramebuffers(1, &m_fbo);
+        m_target.Release();
     }
 
     static void Clear()
@@ -143,8 +135,7 @@ protected:
     }
 
     Tessaro::Test::TestGLContext m_gl;
-    GLuint m_fbo = 0;
-    GLuint m_colour = 0;
+    Tessaro::Test::TestFramebuffer m_target;
 };
 
 TEST_F(TextLabel, MissingFontFileFallsBackToTheSystemFont)

@@ -11,6 +11,7 @@
 #include "scenegraph/rendershape/shape.h"
 #include "scenegraph/sceneobject/tsshared.h"
 #include "sceneobjecttestsupport.h"
+#include "support/testframebuffer.h"
 #include "support/testglcontext.h"
 
 #include <GL/glew.h>
@@ -56,14 +57,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(m_gl.Create(&error)) << error.toStdString();
-        glGenFramebuffers(1, &m_fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-        glGenRenderbuffers(1, &m_colour);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSize, kSize);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
-        ASSERT_EQ(static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE), glCheckFramebufferStatus(GL_FRAMEBUFFER));
-        glViewport(0, 0, kSize, kSize);
+        ASSERT_TRUE(m_target.Create(kSize));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
@@ -76,9 +70,7 @@ protected:
     {
         Library::GetInstance()->SetAvatarManager(nullptr);
         Library::GetInstance()->SetCurrent3DMode(73);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteRenderbuffers(1, &m_colour);
-        glDeleteFramebuffers(1, &m_fbo);
+        m_target.Release();
     }
 
     static void Clear()
@@ -107,8 +99,7 @@ protected:
     }
 
     Tessaro::Test::TestGLContext m_gl;
-    GLuint m_fbo = 0;
-    GLuint m_colour = 0;
+    Tessaro::Test::TestFramebuffer m_target;
     std::shared_ptr<RecordingAvatarManager> m_avatars = std::make_shared<RecordingAvatarManager>();
 };
 
