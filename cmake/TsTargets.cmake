@@ -26,13 +26,29 @@ function(ts_add_layer name)
         file(WRITE "${empty}" "// Generated: keeps the ${name} library non-empty.\n")
     endif()
     add_library(${name} STATIC ${sources} "${empty}")
+    foreach(source IN LISTS sources)
+        if(source IN_LIST TS_UNITY_SKIP)
+            set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/source" "${PROJECT_SOURCE_DIR}")
     set_property(GLOBAL APPEND PROPERTY TS_LAYERS ${name})
+    # A precompiled header costs about two files' parsing: worth it only
+    # where several files share it.
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources source_count)
+    if(source_count GREATER_EQUAL 4)
+        if(name IN_LIST TS_HEADLESS_LAYERS)
+            ts_precompile_layer(${name})
+        else()
+            ts_precompile_layer(${name} WIDGETS)
+        endif()
+    endif()
 endfunction()
 
 # ts_add_tests(<layer> [MAIN <test-main target>] [LIBS <extra>...])
-# Builds tests/<layer>/**/*.cpp into <layer>_tests and registers each case
-# with ctest.
+# Builds tests/<layer>/**/*.cpp into <layer>_tests and registers it with
+# ctest (see ts_register_gtest).
 function(ts_add_tests layer)
     cmake_parse_arguments(ARG "" "MAIN" "LIBS" ${ARGN})
     if(NOT ARG_MAIN)
@@ -45,15 +61,16 @@ function(ts_add_tests layer)
         return()
     endif()
     add_executable(${layer}_tests ${sources})
+    ts_reuse_test_pch(${layer}_tests)
+    # Test files still repeat file-local helpers under one name; they join
+    # unity batches once those helpers are shared in tests/support.
+    set_target_properties(${layer}_tests PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${layer}_tests PRIVATE ${ARG_MAIN} ${ARG_LIBS} GTest::gmock)
     if(TARGET ${layer})
         target_link_libraries(${layer}_tests PRIVATE ${layer})
     endif()
     target_include_directories(${layer}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-    gtest_discover_tests(${layer}_tests
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "TS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    ts_register_gtest(${layer}_tests)
 endfunction()
 
 # ts_add_benchmark(<name> <sources>... LIBS <libs>...)
@@ -62,3 +79,52 @@ function(ts_add_benchmark name)
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# ts_register_gtest(<test executable target>)
+# Registers a GoogleTest executable with ctest, one ctest test per suite: a
+# process start-up (ASan and Qt) costs more than most cases, so running each
+# case alone spends most of the test time starting processes. A failing
+# suite's output still names the failing case and its assertion.
+# -DTS_TESTS_PER_CASE=ON registers every case alone, for when isolation is wanted.
+function(ts_register_gtest target)
+    set(env "TS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    if(TS_TESTS_PER_CASE)
+        gtest_discover_tests(${target}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES ENVIRONMENT "${env}")
+        return()
+    endif()
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(TS_SUITE_EXE [==[$<TARGET_FILE:${target}>]==])
+set(TS_SUITE_PREFIX [==[${target}:]==])
+set(TS_SUITE_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
+set(TS_SUITE_ENV [==[${env}]==])
+set(TS_SUITE_TIMEOUT 600)
+set(TS_SUITE_CMAKE [==[${CMAKE_COMMAND}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TsSuiteDiscovery.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# Files that still define a file-local helper under a name another file of
+# their target uses too; they compile alone until the helpers are shared.
+set(TS_UNITY_SKIP
+    source/scenegraph/material/texture.cpp
+    source/scenegraph/property/patternphysicalproperty.cpp
+    source/scenegraph/property/puckeringproperty.cpp
+    source/scenegraph/property/puckeringpropertypreset.cpp
+    source/scenegraph/property/seamlinepairproperty.cpp
+    source/scenegraph/property/topstitchstylepropertypreset.cpp
+    source/scenegraph/sceneobject/transformer3drendering.cpp
+    source/scenegraph/sceneobject/transformer3dwalks.cpp
+    source/scenegraph/sceneutility/contentfile.cpp
+    source/scenegraph/sceneutility/tscostinfo.cpp
+    source/scenegraph/sceneutility/tsfileqorapihelper.cpp
+    source/scenegraph/value/tsvariant.cpp
+    source/utility/outlinegeometry.cpp
+    source/utility/programfolders.cpp
+    source/utility/zippacking.cpp
+    source/utility/zipunpacking.cpp)
+list(TRANSFORM TS_UNITY_SKIP PREPEND "${PROJECT_SOURCE_DIR}/")
