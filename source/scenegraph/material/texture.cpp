@@ -5,6 +5,7 @@
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantlist.h"
 #include "scenegraph/property/legacystream.h"
+#include "utility/cstreamscanner.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
@@ -18,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 namespace Tessaro {
 
@@ -59,20 +60,6 @@ void ReadEnumKey(const TsMap& map, const char* key, std::int32_t& field)
 
 // One text line of at most 2048 bytes without its line end; false at the end
 // of the stream before any byte.
-bool ReadTextLine(std::FILE* file, QString& line)
-{
-    char buffer[2049];
-    if (!std::fgets(buffer, sizeof(buffer), file)) {
-        return false;
-    }
-    std::size_t length = std::strlen(buffer);
-    while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r')) {
-        --length;
-    }
-    line = TextCodec::FromLocal8Bit(std::string(buffer, length));
-    return true;
-}
-
 // Paths under the document folder travel with the document, so there only
 // the file name says which image it is.
 QString ComparablePath(const QString& path)
@@ -262,12 +249,19 @@ bool Texture::ReadFromStream(std::FILE* file, const QString& folder, std::uint32
              LegacyStream::ReadF32(file, scale.x) && LegacyStream::ReadF32(file, scale.y) &&
              LegacyStream::ReadF32(file, angle);
     } else {
-        QString values;
-        if (ReadTextLine(file, path) && ReadTextLine(file, values)) {
-            const QByteArray bytes = values.toLatin1();
-            ok = std::sscanf(bytes.constData(), "%d %d %d %d %d %f %f %f %f %f %f %f %f %f", &type, &wrapS, &wrapT,
-                             &minFilter, &magFilter, &border.x, &border.y, &border.z, &border.w, &translation.x,
-                             &translation.y, &scale.x, &scale.y, &angle) == 14;
+        // Two text lines: the path, then the numbers, read whatever the
+        // process locale says a decimal point is.
+        CStreamScanner scanner(file);
+        std::string pathBytes;
+        if (scanner.ReadLine(pathBytes)) {
+            path = TextCodec::FromLocal8Bit(pathBytes);
+            ok = scanner.ReadInt(type) && scanner.ReadInt(wrapS) && scanner.ReadInt(wrapT) &&
+                 scanner.ReadInt(minFilter) && scanner.ReadInt(magFilter) && scanner.ReadFloat(border.x) &&
+                 scanner.ReadFloat(border.y) && scanner.ReadFloat(border.z) && scanner.ReadFloat(border.w) &&
+                 scanner.ReadFloat(translation.x) && scanner.ReadFloat(translation.y) &&
+                 scanner.ReadFloat(scale.x) && scanner.ReadFloat(scale.y) && scanner.ReadFloat(angle);
+            std::string rest;
+            scanner.ReadLine(rest);
         }
     }
     if (!ok) {
