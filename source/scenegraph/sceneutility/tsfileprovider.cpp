@@ -230,10 +230,7 @@ bool TsFileProvider::HasThumbnail() const
     if (!m_bValid) {
         return false;
     }
-    if (!Types::IsValidType(m_type)) {
-        tsAssert(false, __FILE__, __LINE__);
-        return false;
-    }
+    TS_ASSERT_RECOVER(Types::IsValidType(m_type), return false);
     return Types::HasThumbnailMark(m_type);
 }
 
@@ -852,6 +849,11 @@ void TsFileProvider::CloseFile()
         std::fclose(m_pFile);
         m_pFile = nullptr;
     }
+    // A streamed write that never finished leaves the target as it was.
+    if (!m_partialPath.isEmpty()) {
+        RemoveFileUtf8(m_partialPath);
+        m_partialPath.clear();
+    }
 }
 
 bool TsFileProvider::CreateContent(const QString& zipPath)
@@ -895,12 +897,11 @@ void TsFileProvider::InitializeWrite()
     ClearImagePositions();
 }
 
-void TsFileProvider::FillHeader()
+bool TsFileProvider::FillHeader()
 {
     Types::Signature signature;
-    if (!Types::GetSignature(m_type, signature)) {
-        tsAssert(false, __FILE__, __LINE__);
-    }
+    // A record of no known type has no signature to write: nothing is saved.
+    TS_ASSERT_RECOVER(Types::GetSignature(m_type, signature), return false);
     std::memcpy(m_signature.data(), signature.data(), Types::kSignatureSize);
     m_signature[Types::kSignatureSize] = 0;
     m_headerVersion = kCurrentHeaderVersion;
@@ -923,6 +924,7 @@ void TsFileProvider::FillHeader()
     m_programVersion[1] = version->GetMinorVersion();
     m_programVersion[2] = version->GetPatchVersion();
     m_programVersion[3] = version->GetRevision();
+    return true;
 }
 
 std::int64_t TsFileProvider::ComputeHeaderSize() const
@@ -1073,7 +1075,9 @@ void TsFileProvider::AppendImagesAndBlocks(QByteArray& out, const EncodedImages&
 bool TsFileProvider::PrepareLayout()
 {
     m_headerVersion = kCurrentHeaderVersion;
-    FillHeader();
+    if (!FillHeader()) {
+        return false;
+    }
     EncodedImages images;
     EncodeImages(images);
     return LayoutRecord(images);
@@ -1090,7 +1094,9 @@ bool TsFileProvider::SaveFile()
         return false;
     }
     RenderThumbnails();
-    FillHeader();
+    if (!FillHeader()) {
+        return false;
+    }
 
     // The whole file is assembled first; the target is replaced only once
     // every byte is on disk.
@@ -1128,17 +1134,22 @@ bool TsFileProvider::BeginWrite(std::FILE** file)
     }
     CloseFile();
     RenderThumbnails();
-    FillHeader();
+    if (!FillHeader()) {
+        return false;
+    }
     ClearContentBytes();
     EncodedImages images;
     EncodeImages(images);
     if (!LayoutRecord(images)) {
         return false;
     }
-    m_pFile = OpenFileWithMode(m_path, "wb");
+    const QString partialPath = m_path + QStringLiteral(".part");
+    m_pFile = OpenFileWithMode(partialPath, "wb");
     if (!m_pFile) {
+        WriteLog(QStringLiteral("BeginWrite() file(%1) open fail\n").arg(partialPath), true);
         return false;
     }
+    m_partialPath = partialPath;
     m_FileContentSize = 0;
     m_contentOffset = m_block2Offset + m_block2Size;
 
@@ -1148,6 +1159,7 @@ bool TsFileProvider::BeginWrite(std::FILE** file)
     if (std::fwrite(buffer.constData(), 1, static_cast<std::size_t>(buffer.size()), m_pFile)
         != static_cast<std::size_t>(buffer.size())) {
         WriteLog(QStringLiteral("BeginWrite() file(%1) write fail\n").arg(m_path), true);
+        CloseFile();
         return false;
     }
     m_bValid = true;
@@ -1157,10 +1169,11 @@ bool TsFileProvider::BeginWrite(std::FILE** file)
 
 bool TsFileProvider::FinishWrite(std::FILE* /*file*/)
 {
-    if (!m_pFile) {
+    if (!m_pFile || m_partialPath.isEmpty()) {
         return false;
     }
-    bool ok = std::fseek(m_pFile, 0, SEEK_END) == 0;
+    // A write of the caller that failed (a full disk) left the error flag.
+    bool ok = std::ferror(m_pFile) == 0 && std::fseek(m_pFile, 0, SEEK_END) == 0;
     const long end = ok ? std::ftell(m_pFile) : -1;
     ok = ok && end >= static_cast<long>(m_contentOffset) && end <= kMaxFileSize;
     if (ok) {
@@ -1168,12 +1181,20 @@ bool TsFileProvider::FinishWrite(std::FILE* /*file*/)
         QByteArray field;
         AppendU32(field, m_FileContentSize);
         ok = std::fseek(m_pFile, kContentSizeFieldOffset, SEEK_SET) == 0
-             && std::fwrite(field.constData(), 1, 4, m_pFile) == 4;
+             && std::fwrite(field.constData(), 1, 4, m_pFile) == 4 && std::fflush(m_pFile) == 0;
     }
     if (std::fclose(m_pFile) != 0) {
         ok = false;
     }
     m_pFile = nullptr;
+    if (ok) {
+        ok = std::rename(QFile::encodeName(m_partialPath).constData(), QFile::encodeName(m_path).constData()) == 0;
+    }
+    if (!ok) {
+        WriteLog(QStringLiteral("FinishWrite() file(%1) write fail\n").arg(m_path), true);
+        RemoveFileUtf8(m_partialPath);
+    }
+    m_partialPath.clear();
     return ok;
 }
 

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <set>
 
 namespace Tessaro {
@@ -153,6 +155,65 @@ TEST_F(TsFileContainerTest, FilePointerModeStreamsContent)
 
     TsFileLoader qfileLoader(path, TSFILE_USING_QFILE);
     EXPECT_FALSE(qfileLoader.GetContentFile(&file));
+}
+
+// Writes through the record's FILE with the process's file-size limit set
+// to limit bytes, as a full disk would stop them; true when the writes
+// failed. Nothing is printed while the limit is in force.
+bool StreamIntoLimitedFile(std::FILE* file, const QByteArray& content, rlim_t limit)
+{
+    rlimit previous{};
+    if (getrlimit(RLIMIT_FSIZE, &previous) != 0) {
+        return false;
+    }
+    rlimit limited = previous;
+    limited.rlim_cur = limit;
+    const sighandler_t previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
+        std::signal(SIGXFSZ, previousHandler);
+        return false;
+    }
+    const std::size_t written = std::fwrite(content.constData(), 1, static_cast<std::size_t>(content.size()), file);
+    const bool failed = written != static_cast<std::size_t>(content.size()) || std::fflush(file) != 0;
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    return failed;
+}
+
+TEST_F(TsFileContainerTest, FailedStreamedSaveKeepsTheOldFile)
+{
+    const QString path = PathOf(QStringLiteral("arrangement.arr"));
+    const QByteArray oldContent(300 * 1024, 'o');
+    {
+        TsFileSaver saver(path, TSFILE_USING_FILEPOINTER, Types::ARR);
+        std::FILE* file = nullptr;
+        ASSERT_TRUE(saver.BeginWrite(&file));
+        ASSERT_EQ(std::fwrite(oldContent.constData(), 1, oldContent.size(), file), oldContent.size());
+        ASSERT_TRUE(saver.FinishWrite(file));
+    }
+    const QByteArray oldBytes = ReadFileBytes(path);
+    ASSERT_GT(oldBytes.size(), oldContent.size());
+    const QByteArray newContent(300 * 1024, 'n');
+    // The disk fills after a third, a half and all of the old size; then the
+    // writer gives up without finishing.
+    for (const rlim_t limit : {rlim_t{100 * 1024}, rlim_t{150 * 1024}, rlim_t{300 * 1024}}) {
+        TsFileSaver saver(path, TSFILE_USING_FILEPOINTER, Types::ARR);
+        std::FILE* file = nullptr;
+        ASSERT_TRUE(saver.BeginWrite(&file));
+        ASSERT_TRUE(StreamIntoLimitedFile(file, newContent, limit)) << limit;
+        EXPECT_FALSE(saver.FinishWrite(file)) << limit;
+        EXPECT_EQ(ReadFileBytes(path), oldBytes) << limit;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part"))) << limit;
+    }
+    {
+        TsFileSaver saver(path, TSFILE_USING_FILEPOINTER, Types::ARR);
+        std::FILE* file = nullptr;
+        ASSERT_TRUE(saver.BeginWrite(&file));
+        ASSERT_EQ(std::fwrite(newContent.constData(), 1, 1000, file), 1000u);
+        EXPECT_EQ(ReadFileBytes(path), oldBytes) << "the target changes only when the write finishes";
+    }
+    EXPECT_EQ(ReadFileBytes(path), oldBytes) << "an abandoned write";
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
 }
 
 TEST_F(TsFileContainerTest, IdentificationUsesTheSignatureOnly)
@@ -544,22 +605,29 @@ TEST_F(TsFileContainerTest, UnwritableTargetIsLogged)
                     .contains(QStringLiteral("SaveFile() file(%1) open fail! error=(").arg(path).toLatin1()));
 }
 
-TEST_F(TsFileContainerTest, TypeOutsideTheTableRaisesTheAssertionOnlyWhenWriting)
+TEST_F(TsFileContainerTest, TypeOutsideTheTableIsNotWrittenAndDoesNotQuit)
 {
     TakeFatalErrorRecords();
-    // Queries on an invalid loader never raise it.
+    TakeQuitRequestCount();
     TsFileLoader loader(PathOf(QStringLiteral("none.bin")), TSFILE_USING_QFILE);
     EXPECT_FALSE(loader.HasThumbnail());
-    EXPECT_TRUE(TakeFatalErrorRecords().empty());
 
+    // A record without a signature would not read back: the save reports
+    // failure and leaves no file.
     const QString path = PathOf(QStringLiteral("untyped.bin"));
-    TsFileSaver saver(path, TSFILE_USING_QFILE, Types::kNoFileType);
-    saver.SetContentBytes("c");
-    EXPECT_TRUE(saver.SaveFile());
-    EXPECT_EQ(TakeFatalErrorRecords().size(), 1u);
-    TakeQuitRequestCount();
-    EXPECT_EQ(ReadFileBytes(path).left(16), QByteArray(16, '\0'));
-    EXPECT_FALSE(TsFileLoader(path, TSFILE_USING_QFILE).IsValid());
+    {
+        TsFileSaver saver(path, TSFILE_USING_QFILE, Types::kNoFileType);
+        saver.SetContentBytes("c");
+        EXPECT_FALSE(saver.SaveFile());
+    }
+    {
+        TsFileSaver saver(path, TSFILE_USING_FILEPOINTER, Types::kNoFileType);
+        std::FILE* file = nullptr;
+        EXPECT_FALSE(saver.BeginWrite(&file));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(TakeFatalErrorRecords().empty());
+    EXPECT_EQ(TakeQuitRequestCount(), 0);
 }
 
 // Every container type is written and read back in both access modes.
