@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 class QFile;
 class QImage;
@@ -202,8 +203,14 @@ private:
     struct EncodedImages;
 
     void ClearHeaderFields();
+    // size bytes at offset of the record's file, through a QFile or the
+    // record's FILE; false when fewer are there.
+    using HeaderByteSource = std::function<bool(qint64 offset, qint64 size, QByteArray& bytes)>;
+    // The one parser of the signature, the header and the text blocks,
+    // whichever way the file is read.
+    bool ParseHeader(qint64 fileSize, const HeaderByteSource& readBytes);
+    bool ParseHeaderAfterSignature(qint64 fileSize, const HeaderByteSource& readBytes);
     bool ParseHeaderBlock(const QByteArray& block);
-    bool ReadBlockText(QFile& file, std::uint32_t offset, std::uint32_t size, QString& text) const;
     bool ReadFileRange(std::uint32_t offset, std::uint32_t size, QByteArray& bytes) const;
     bool ReadStoredImage(QImage& target, std::uint32_t offset, std::uint32_t size) const;
     ImageSlot Slot(int index);

@@ -378,6 +378,8 @@ TEST_F(TsFileContainerTest, OlderAndNewerHeaderVersions)
     EXPECT_EQ(content, v10.content);
     TsFileLoader streamLoader(v10Path, TSFILE_USING_FILEPOINTER);
     ASSERT_TRUE(streamLoader.IsValid());
+    EXPECT_EQ(streamLoader.GetExtraBlockText(), QString::fromUtf8(v10.block1));
+    EXPECT_EQ(streamLoader.GetSeamvaultIdList(), QStringLiteral("B"));
     std::FILE* file = nullptr;
     ASSERT_TRUE(streamLoader.GetContentFile(&file));
     QByteArray streamed(v10.content.size(), '\0');
@@ -392,8 +394,9 @@ TEST_F(TsFileContainerTest, ZeroBytesInHeaderTexts)
     made.creatorName = QByteArray("ab\0cd", 5);
     const QString path = PathOf(QStringLiteral("zero.zezi"));
     ASSERT_TRUE(WriteFileBytes(path, made.Build()));
+    // One parser serves both ways of reading: the text ends at its first zero.
     EXPECT_EQ(TsFileLoader(path, TSFILE_USING_QFILE).GetCreatorName(), QStringLiteral("ab"));
-    EXPECT_EQ(TsFileLoader(path, TSFILE_USING_FILEPOINTER).GetCreatorName().size(), 5);
+    EXPECT_EQ(TsFileLoader(path, TSFILE_USING_FILEPOINTER).GetCreatorName(), QStringLiteral("ab"));
 }
 
 TEST_F(TsFileContainerTest, ImagesAndThumbnailExchange)
@@ -695,14 +698,13 @@ TEST_F(TsFileContainerTest, CountsBeyondTheFileAreInvalid)
         const char* name;
         int pos;
         std::uint32_t value;
-        bool checkStreamMode;
     } cases[] = {
-        {"header length", 20, 0x7FFFFFF0u, false},
-        {"header string", 64, 0xFFFFFFF0u, true},
-        {"metadata count", 150, 0xFFFFFFFFu, true},
-        {"metadata count too large for the rest", 150, 1000u, true},
-        {"block 1 size", blockFieldsEnd - 12, 0x7FFFFFF0u, false},
-        {"block 1 offset", blockFieldsEnd - 16, 0x7FFFFFF0u, false},
+        {"header length", 20, 0x7FFFFFF0u},
+        {"header string", 64, 0xFFFFFFF0u},
+        {"metadata count", 150, 0xFFFFFFFFu},
+        {"metadata count too large for the rest", 150, 1000u},
+        {"block 1 size", blockFieldsEnd - 12, 0x7FFFFFF0u},
+        {"block 1 offset", blockFieldsEnd - 16, 0x7FFFFFF0u},
     };
     ASSERT_EQ(U32At(good, 150), 1u);
     const QString path = PathOf(QStringLiteral("damaged.zezi"));
@@ -710,10 +712,9 @@ TEST_F(TsFileContainerTest, CountsBeyondTheFileAreInvalid)
         QByteArray bytes = good;
         ContainerTest::PutU32(bytes, c.pos, c.value);
         ASSERT_TRUE(WriteFileBytes(path, bytes));
+        // Both ways of reading the file check the same counts.
         EXPECT_FALSE(TsFileLoader(path, TSFILE_USING_QFILE).IsValid()) << c.name;
-        if (c.checkStreamMode) {
-            EXPECT_FALSE(TsFileLoader(path, TSFILE_USING_FILEPOINTER).IsValid()) << c.name;
-        }
+        EXPECT_FALSE(TsFileLoader(path, TSFILE_USING_FILEPOINTER).IsValid()) << c.name;
     }
     // Content and picture sizes are checked when they are read.
     QByteArray bytes = good;
