@@ -203,6 +203,16 @@ TEST_F(ProgramFoldersTest, MissingLinkedFilesAreFoundInSearchFolders)
     ResolveMissingFilePath(path, {other});
     EXPECT_EQ(path, digestFolder + QStringLiteral("wood.png"));
 
+    // Older versions named the digest folder from the Latin-1 form of the path.
+    const QString wide = QStringLiteral("/old/\u886c\u886b/tex/silk.png");
+    const QString olderFolder = other + Md5HexOfLatin1Text(wide) + QLatin1Char('/');
+    ASSERT_NE(Md5HexOfLatin1Text(wide), Md5HexOfText(wide));
+    ASSERT_TRUE(QDir().mkpath(olderFolder));
+    ASSERT_TRUE(WriteFile(olderFolder + QStringLiteral("silk.png"), "s"));
+    path = wide;
+    ResolveMissingFilePath(path, {other});
+    EXPECT_EQ(path, olderFolder + QStringLiteral("silk.png"));
+
     // An existing path is only unquoted; an unknown one stays as it was.
     path = QLatin1Char('"') + search + QStringLiteral("wood.png\"");
     ResolveMissingFilePath(path, {});
