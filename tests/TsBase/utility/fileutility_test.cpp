@@ -246,17 +246,14 @@ TEST_F(FileUtilityTest, ReadWriteProbeLeavesNothingBehind)
 
 TEST_F(FileUtilityTest, ReadWriteProbeFailsInAReadOnlyFolder)
 {
-    const QString locked = Path(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkpath(locked));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    if (QFileInfo(locked).isWritable()) {
-        GTEST_SKIP() << "running with permissions that ignore folder modes";
-    }
+    // Folder modes do not stop root, who runs the CI; nobody, root
+    // included, can create a file in the kernel's folder of this process.
+    const QString locked = QStringLiteral("/proc/self");
+    ASSERT_TRUE(QFileInfo(locked).isDir()) << "the test needs Linux's /proc";
     QString log;
     EXPECT_FALSE(TestReadWritePermission(locked + QLatin1Char('/'), log));
     EXPECT_EQ(log, QStringLiteral("write file open fail,"));
     EXPECT_FALSE(CanWriteInFolderOf(locked + QStringLiteral("/x.txt")));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(FileUtilityTest, ReadableFileCheckExplainsFailures)
