@@ -6,6 +6,7 @@
 #include "scenegraph/sceneutility/fileextensionkinds.h"
 #include "scenegraph/sceneutility/seamvaultidjsonhelper.h"
 #include "scenegraph/sceneutility/tsfilepropertymanager.h"
+#include "scenegraph/value/littleendian.h"
 #include "utility/apierrorlist.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
@@ -84,9 +85,9 @@ QByteArray EncodePng(const QImage& image)
 
 void AppendU32(QByteArray& out, std::uint32_t value)
 {
-    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 24)};
-    out.append(bytes, 4);
+    std::uint8_t bytes[4];
+    WriteU32LE(bytes, value);
+    out.append(reinterpret_cast<const char*>(bytes), 4);
 }
 
 void AppendI64(QByteArray& out, std::int64_t value)
@@ -124,9 +125,7 @@ public:
         if (Remaining() < 4) {
             return false;
         }
-        const auto* p = reinterpret_cast<const unsigned char*>(m_data + m_pos);
-        value = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8)
-                | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        value = ReadU32LE(reinterpret_cast<const std::uint8_t*>(m_data + m_pos));
         m_pos += 4;
         return true;
     }
