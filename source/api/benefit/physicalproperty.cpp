@@ -33,16 +33,6 @@ void NonlinearStiffness::LoadBending(const TsMap& map)
 
 namespace {
 
-// Enumerations are stored as ints; another kind is reported and ignored.
-enum class StoredEnum : std::int32_t {};
-void ReadStoredEnum(const TsMap& map, const char* key, std::int32_t& field)
-{
-    StoredEnum value{};
-    if (map.GetEnum(key, value)) {
-        field = static_cast<std::int32_t>(value);
-    }
-}
-
 struct FloatListKeys
 {
     const char* listKey;
@@ -151,7 +141,7 @@ void PhysicalProperty_RawData::Save(TsMap& map) const
 
 void PhysicalProperty_RawData::Load(const TsMap& map)
 {
-    ReadStoredEnum(map, "fFabricBendingType", enFabricBendingType);
+    map.GetStoredEnum("fFabricBendingType", enFabricBendingType);
     map.GetFloat("fRectangleSampleSizeWidth", fRectangleSampleSizeWidth);
     map.GetFloat("fRectangleSampleSizeHeight", fRectangleSampleSizeHeight);
     map.GetFloat("fThicknessDensity", fThicknessDensity);

@@ -45,21 +45,6 @@ bool IsDocumentArtworkPath(const QString& path)
     return extension == QLatin1String("ai") || extension == QLatin1String("pdf");
 }
 
-// Enumeration keys hold an int; the enum reader reports another kind.
-enum class StoredEnum : std::int32_t
-{
-};
-
-void ReadEnumKey(const TsMap& map, const char* key, std::int32_t& field)
-{
-    StoredEnum value{};
-    if (map.GetEnum(key, value)) {
-        field = static_cast<std::int32_t>(value);
-    }
-}
-
-// One text line of at most 2048 bytes without its line end; false at the end
-// of the stream before any byte.
 // Paths under the document folder travel with the document, so there only
 // the file name says which image it is.
 QString ComparablePath(const QString& path)
@@ -185,11 +170,11 @@ void Texture::ReadFromMap(const TsMap& map, const QString& folder)
     if (!IsDocumentArtworkPath(source)) {
         LoadImage(source, folder, uniqueName, map);
     }
-    ReadEnumKey(map, "enType", m_Type);
-    ReadEnumKey(map, "enWrapS", m_WrapS);
-    ReadEnumKey(map, "enWrapT", m_WrapT);
-    ReadEnumKey(map, "enMinFilter", m_MinFilter);
-    ReadEnumKey(map, "enMagFilter", m_MagFilter);
+    map.GetStoredEnum("enType", m_Type);
+    map.GetStoredEnum("enWrapS", m_WrapS);
+    map.GetStoredEnum("enWrapT", m_WrapT);
+    map.GetStoredEnum("enMinFilter", m_MinFilter);
+    map.GetStoredEnum("enMagFilter", m_MagFilter);
     map.GetVec4("v4BorderColor", m_BorderColor);
     map.GetVec2("v2Translation", m_Translation);
     map.GetVec2("v2Size", m_Scale);

@@ -18,16 +18,6 @@ namespace Tessaro {
 
 namespace {
 
-// Enumerations are stored as ints; another kind is reported and ignored.
-enum class StoredEnum : std::int32_t {};
-void ReadStoredEnum(const TsMap& map, const char* key, std::int32_t& field)
-{
-    StoredEnum value{};
-    if (map.GetEnum(key, value)) {
-        field = static_cast<std::int32_t>(value);
-    }
-}
-
 constexpr int kPhysicalPropertyContainerType = 16;
 
 struct CurveKey
@@ -109,7 +99,7 @@ void PatternPhysicalProperty::Save(TsMap& map) const
 void PatternPhysicalProperty::Load(const TsMap& map)
 {
     map.GetQString("qsPhysicalPropertyName", qsPhysicalPropertyName);
-    ReadStoredEnum(map, "enFabricType", enFabricType);
+    map.GetStoredEnum("enFabricType", enFabricType);
     map.GetFloat("fDensity", fDensity);
     map.GetFloat("fThickness", fThickness);
     map.GetFloat("fSuK", fSuK);
