@@ -1,6 +1,7 @@
 #include "utility/fileutility.h"
 
 #include "utility/settingsstore.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +15,8 @@
 namespace Tessaro {
 namespace {
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Test::ReadFile;
+using Test::WriteFile;
 
 class FileUtilityTest : public ::testing::Test
 {

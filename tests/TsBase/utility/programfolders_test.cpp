@@ -4,6 +4,7 @@
 #include "utility/pathutility.h"
 #include "utility/textencoding.h"
 #include "utility/versioninfo.h"
+#include "support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,11 +19,7 @@
 namespace Tessaro {
 namespace {
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using Test::WriteFile;
 
 // Each test works under a temporary base of its own.
 class ProgramFoldersTest : public ::testing::Test
