@@ -3,6 +3,7 @@
 #include "scenegraph/property/legacystream.h"
 #include "scenegraph/property/patternphysicalproperty.h"
 #include "scenegraph/value/tsmap.h"
+#include "scenegraph/value/tsmapfieldtable.h"
 #include "scenegraph/value/tsvariantarray.h"
 #include "utility/cstreamscanner.h"
 #include "utility/stringfileio.h"
@@ -15,25 +16,38 @@
 
 namespace Tessaro {
 
+namespace {
+// The plain fields; the collision thickness, which has a two-sided form,
+// is read by hand.
+const TsMapFieldTable<PatternDynamicsProperties>& DynamicsFields()
+{
+    using D = PatternDynamicsProperties;
+    static const TsMapFieldTable<D> fields = [] {
+        const D defaults;
+        TsMapFieldTable<D> table;
+        table.Add("fLu", &D::fLu, defaults.fLu)
+            .Add("fLv", &D::fLv, defaults.fLv)
+            .Add("iLayer", &D::iLayer, defaults.iLayer)
+            .Add("bActive", &D::bActive, defaults.bActive)
+            .Add("bFreeze", &D::bFreeze, defaults.bFreeze)
+            .Add("fPressure", &D::fPressure, defaults.fPressure)
+            .Add("bSolidified", &D::bSolidified, defaults.bSolidified)
+            .Add("fSolidifyIntensity", &D::fSolidifyIntensity, defaults.fSolidifyIntensity);
+        return table;
+    }();
+    return fields;
+}
+} // namespace
+
 void PatternDynamicsProperties::Save(TsMap& map) const
 {
-    map.Set("fLu", fLu);
-    map.Set("fLv", fLv);
-    map.Set("iLayer", iLayer);
-    map.Set("bActive", bActive);
+    DynamicsFields().Save(*this, map);
     map.Set("fAdditionalCollisionThickness", fAdditionalCollisionThickness);
-    map.Set("bFreeze", bFreeze);
-    map.Set("fPressure", fPressure);
-    map.Set("bSolidified", bSolidified);
-    map.Set("fSolidifyIntensity", fSolidifyIntensity);
 }
 
 void PatternDynamicsProperties::Load(const TsMap& map, int side, bool useBothSides)
 {
-    map.GetFloat("fLu", fLu);
-    map.GetFloat("fLv", fLv);
-    map.GetInt("iLayer", iLayer);
-    map.GetBool("bActive", bActive);
+    DynamicsFields().Load(map, *this);
     TsVariantArray sides;
     if (map.Contains("arrAdditionalCollisionThicknessArray")) {
         if (!map.GetArray("arrAdditionalCollisionThicknessArray", sides) || sides.Count() != 2) {
@@ -57,10 +71,6 @@ void PatternDynamicsProperties::Load(const TsMap& map, int side, bool useBothSid
     } else {
         map.GetFloat("fAdditionalCollisionThickness", fAdditionalCollisionThickness);
     }
-    map.GetBool("bFreeze", bFreeze);
-    map.GetFloat("fPressure", fPressure);
-    map.GetBool("bSolidified", bSolidified);
-    map.GetFloat("fSolidifyIntensity", fSolidifyIntensity);
 }
 
 bool PatternDynamicsProperties::WriteBinary(std::FILE* file) const

@@ -180,6 +180,37 @@ TEST(PatternDynamicsPropertiesTest, DefaultsAndFlags)
     EXPECT_FALSE(record.IsInactive());
 }
 
+TEST(PatternDynamicsPropertiesTest, StoredFormRoundTrips)
+{
+    PatternDynamicsProperties source;
+    source.fLu = 1.5f;
+    source.iLayer = 3;
+    source.bFreeze = true;
+    source.fAdditionalCollisionThickness = 4.0f;
+    source.fSolidifyIntensity = 9.0f;
+    TsMap map;
+    source.Save(map);
+
+    // The keys and kinds as files hold them.
+    TsMap stored;
+    stored.Set("fLu", source.fLu);
+    stored.Set("fLv", source.fLv);
+    stored.Set("iLayer", source.iLayer);
+    stored.Set("bActive", source.bActive);
+    stored.Set("fAdditionalCollisionThickness", source.fAdditionalCollisionThickness);
+    stored.Set("bFreeze", source.bFreeze);
+    stored.Set("fPressure", source.fPressure);
+    stored.Set("bSolidified", source.bSolidified);
+    stored.Set("fSolidifyIntensity", source.fSolidifyIntensity);
+    EXPECT_EQ(map, stored);
+
+    PatternDynamicsProperties loaded;
+    loaded.Load(map, 0, false);
+    TsMap again;
+    loaded.Save(again);
+    EXPECT_EQ(again, map);
+}
+
 TEST(PatternDynamicsPropertiesTest, TwoSidedThicknessAndDamagedArrays)
 {
     TsVariantArray pair(2);
