@@ -9,6 +9,7 @@
 #include <cryptopp/sha.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Tessaro {
 
@@ -49,6 +50,28 @@ std::string CryptoUtility::Md5HexUpper(const std::string& bytes) const
     } catch (const CryptoPP::Exception&) {
         return std::string();
     }
+    return hex;
+}
+
+std::string CryptoUtility::Md5HexUpperOfFile(const std::string& localPath, std::uint64_t& byteCount) const
+{
+    byteCount = 0;
+    std::FILE* file = std::fopen(localPath.c_str(), "rb");
+    if (!file) {
+        return std::string();
+    }
+    CryptoPP::Weak1::MD5 md5;
+    unsigned char block[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+        md5.Update(block, got);
+        byteCount += got;
+    }
+    std::fclose(file);
+    std::string digest(CryptoPP::Weak1::MD5::DIGESTSIZE, '\0');
+    md5.Final(reinterpret_cast<CryptoPP::byte*>(digest.data()));
+    std::string hex;
+    CryptoPP::StringSource source(digest, true, new CryptoPP::HexEncoder(new CryptoPP::StringSink(hex)));
     return hex;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 namespace Tessaro {
@@ -20,6 +21,10 @@ public:
 
     // MD5 of the bytes as 32 upper-case hexadecimal digits.
     std::string Md5HexUpper(const std::string& bytes) const;
+    // MD5 of a file's bytes, read in pieces, as 32 upper-case hexadecimal
+    // digits; byteCount receives the number of bytes read. Empty when the
+    // file cannot be opened.
+    std::string Md5HexUpperOfFile(const std::string& localPath, std::uint64_t& byteCount) const;
     // The 32 raw bytes of the SHA-256 digest.
     std::string Sha256Digest(const std::string& bytes) const;
 

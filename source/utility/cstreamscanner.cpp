@@ -25,6 +25,30 @@ void CStreamScanner::SkipSpace()
     }
 }
 
+bool CStreamScanner::ReadLine(std::string& line)
+{
+    line.clear();
+    if (m_stream == nullptr) {
+        return false;
+    }
+    bool any = false;
+    int c = std::fgetc(m_stream);
+    while (c != EOF) {
+        any = true;
+        if (c == '\n') {
+            break;
+        }
+        if (line.size() < kMaxLineLength) {
+            line.push_back(static_cast<char>(c));
+        }
+        c = std::fgetc(m_stream);
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return any;
+}
+
 bool CStreamScanner::Expect(const char* pattern)
 {
     if (m_stream == nullptr || pattern == nullptr) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace Tessaro {
 
@@ -25,6 +26,12 @@ public:
     // Matches a pattern of literal characters and white space.
     bool Expect(const char* pattern);
     void SkipSpace();
+    // One line without its line end (a CR before the LF is dropped); at
+    // most kMaxLineLength bytes are kept, the rest of a longer line is
+    // skipped. False when the stream ends before any byte was read.
+    bool ReadLine(std::string& line);
+
+    static constexpr std::size_t kMaxLineLength = 2048;
 
 private:
     // Reads the characters that can make up a number into buffer.

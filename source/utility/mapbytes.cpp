@@ -1,27 +1,21 @@
 #include "utility/mapbytes.h"
 
+#include "scenegraph/value/littleendian.h"
 #include "scenegraph/value/tsmap.h"
 
 #include <cstdint>
 
 namespace Tessaro {
 
-namespace {
-
-std::int32_t ReadInt32LittleEndian(const QByteArray& bytes, int offset)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | static_cast<std::uint8_t>(bytes.at(offset + i));
-    }
-    return static_cast<std::int32_t>(value);
-}
-
-} // namespace
-
 bool TryParseMapBytes(const QByteArray& bytes, TsMap& map)
 {
-    if (bytes.size() < 8 || ReadInt32LittleEndian(bytes, 0) <= 999 || ReadInt32LittleEndian(bytes, 4) == 3) {
+    if (bytes.size() < 8) {
+        return false;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const auto first = static_cast<std::int32_t>(ReadU32LE(data));
+    const auto second = static_cast<std::int32_t>(ReadU32LE(data + 4));
+    if (first <= 999 || second == 3) {
         return false;
     }
     return map.FromBytes(bytes.constData(), static_cast<std::uint64_t>(bytes.size()));

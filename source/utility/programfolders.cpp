@@ -365,9 +365,14 @@ void ResolveMissingFilePath(QString& path, const QStringList& searchFolders)
     }
     QStringList candidates;
     const QString digest = Md5HexOfText(path);
+    // Folders made by older versions carry the digest of the Latin-1 form.
+    const QString olderDigest = Md5HexOfLatin1Text(path);
     for (const QString& folder : searchFolders) {
         candidates.append(folder);
         candidates.append(folder + digest + QLatin1Char('/'));
+        if (olderDigest != digest) {
+            candidates.append(folder + olderDigest + QLatin1Char('/'));
+        }
     }
     candidates.append(GetBuiltInTopstitchImageFolder());
 

@@ -1,6 +1,7 @@
 #include "utility/stringfileio.h"
 
 #include "scenegraph/library.h"
+#include "scenegraph/value/littleendian.h"
 #include "utility/textcodec.h"
 
 #include <QByteArray>
@@ -20,10 +21,7 @@ bool WriteCountedBytes(std::FILE* file, const QByteArray& bytes)
     if (!file) {
         return false;
     }
-    const auto count = static_cast<std::uint32_t>(bytes.size());
-    const unsigned char prefix[4] = {static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8),
-        static_cast<unsigned char>(count >> 16), static_cast<unsigned char>(count >> 24)};
-    if (std::fwrite(prefix, 1, 4, file) != 4) {
+    if (!WriteU32LE(file, static_cast<std::uint32_t>(bytes.size()))) {
         return false;
     }
     return bytes.isEmpty()
@@ -39,13 +37,12 @@ bool ReadCountedBytes(std::FILE* file, std::string& bytes)
     if (!file) {
         return false;
     }
-    unsigned char prefix[4];
-    if (std::fread(prefix, 1, 4, file) != 4) {
+    std::uint32_t storedCount = 0;
+    if (!ReadU32LE(file, storedCount)) {
         std::fseek(file, 0, SEEK_END);
         return false;
     }
-    const std::uint64_t count = static_cast<std::uint64_t>(prefix[0]) | (static_cast<std::uint64_t>(prefix[1]) << 8)
-        | (static_cast<std::uint64_t>(prefix[2]) << 16) | (static_cast<std::uint64_t>(prefix[3]) << 24);
+    const std::uint64_t count = storedCount;
     // QString cannot hold more than INT_MAX bytes' worth of text.
     if (count > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
         std::fseek(file, 0, SEEK_END);

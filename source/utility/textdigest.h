@@ -6,8 +6,7 @@
 namespace Tessaro {
 
 // MD5 digest of a byte string or of a file's contents, written as 32
-// lower-case hexadecimal digits. Carries its own MD5 (RFC 1321) so that file
-// names derived from it never depend on a third-party library.
+// lower-case hexadecimal digits (the program's one MD5, CryptoUtility's).
 class TextDigest
 {
 public:

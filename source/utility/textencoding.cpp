@@ -34,16 +34,27 @@ QString Rot13Text(const QString& text)
     return QString::fromUtf8(bytes);
 }
 
-QString Md5HexOfText(const QString& text)
+namespace {
+QString Md5HexOfBytesBeforeZero(const QByteArray& bytes)
 {
-    const QByteArray latin1 = text.toLatin1();
     // Digested up to the first zero byte, as a C string would be.
-    const int end = latin1.indexOf('\0');
-    const int count = end < 0 ? latin1.size() : end;
+    const int end = bytes.indexOf('\0');
+    const int count = end < 0 ? bytes.size() : end;
     TextDigest digest;
     digest.SetInputKind(TextDigest::TextInput);
-    digest.SetText(std::string(latin1.constData(), static_cast<size_t>(count)));
+    digest.SetText(std::string(bytes.constData(), static_cast<size_t>(count)));
     return QString::fromLatin1(digest.GetDigest().c_str());
+}
+} // namespace
+
+QString Md5HexOfText(const QString& text)
+{
+    return Md5HexOfBytesBeforeZero(text.toUtf8());
+}
+
+QString Md5HexOfLatin1Text(const QString& text)
+{
+    return Md5HexOfBytesBeforeZero(text.toLatin1());
 }
 
 QString MakeAsciiName(const QString& text)

@@ -16,9 +16,13 @@ std::string Base64UrlDecode(const std::string& text);
 // ROT13 of the ASCII letters; every other character passes unchanged.
 QString Rot13Text(const QString& text);
 
-// 32 lower-case hexadecimal digits of the MD5 of the text's Latin-1 bytes
-// (characters outside Latin-1 count as "?"), taken up to the first U+0000.
+// 32 lower-case hexadecimal digits of the MD5 of the text's UTF-8 bytes,
+// taken up to the first U+0000.
 QString Md5HexOfText(const QString& text);
+// The digest older versions gave names: of the Latin-1 bytes, so that every
+// character outside Latin-1 counted as "?". Only for finding what they
+// stored; new names use Md5HexOfText.
+QString Md5HexOfLatin1Text(const QString& text);
 
 // The simplified text with spaces made "_"; a result that still holds a
 // character above U+007F is replaced by its Md5HexOfText.

@@ -222,6 +222,7 @@ void CheckCrashTestMarkers()
         std::abort();
     }
     if (QFileInfo::exists(folder + QStringLiteral("/assertcrash.txt"))) {
+        // Fatal on purpose: the marker exists to exercise the fatal report path.
         tsAssert(false, __FILE__, __LINE__);
     }
 }

@@ -64,8 +64,10 @@ void TsMap::SetImage(TsMap& map, const QImage& image, bool rawFormat)
     } else if (image.format() == QImage::Format_RGB32) {
         format = kStoredRgb32;
     } else {
-        // Only 32-bit pictures have a stored code; callers convert first.
-        TS_ASSERT(false);
+        // Only 32-bit pictures have a stored code; callers convert first. A
+        // picture without one would not read back, so none is stored.
+        tsAssertRecovered("32-bit image format", __FILE__, __LINE__);
+        return;
     }
     map.Set(kImageBitsKey, TsVariant(image.constBits(), static_cast<std::uint64_t>(count)));
     map.Set(kImageByteCountKey, static_cast<std::int32_t>(count));

@@ -21,7 +21,7 @@ void CollectLinkChain(const std::shared_ptr<T>& obj, std::vector<std::shared_ptr
 {
     const std::shared_ptr<Instance> start = std::dynamic_pointer_cast<Instance>(obj);
     if (!start) {
-        tsAssert(static_cast<bool>(obj), __FILE__, __LINE__);
+        TS_ASSERT_RECOVER(obj, return);
         if (obj) {
             out.push_back(obj);
         }
@@ -75,7 +75,7 @@ void CollectLinkedPrimitives(const std::shared_ptr<T>& obj, std::vector<std::sha
         return;
     }
     // The link runs both ways.
-    tsAssert(static_cast<bool>(GetLinkedSource(partner, false)), __FILE__, __LINE__);
+    TS_ASSERT_RECOVER(GetLinkedSource(partner, false), (void)0);
     CollectLinkChain(partner, out);
 }
 
@@ -101,7 +101,7 @@ void GetLinkedPrimitives(const std::shared_ptr<T>& obj, bool withSymmetry, bool 
         out.push_back(obj);
     }
     if (!out.empty()) {
-        tsAssert(out.front() == obj, __FILE__, __LINE__);
+        TS_ASSERT_RECOVER(out.front() == obj, (void)0);
     }
 }
 

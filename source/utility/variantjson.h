@@ -19,6 +19,14 @@ namespace Tessaro {
 // separate lines ("{\n" ... ",\n" ... "\n}", "key : value"), arrays on one
 // line ("[ " ... ", " ... " ]"), no indentation, UTF-8.
 //
+// Why a reader of our own stays next to Qt's strict QJsonDocument (used for
+// the zip manifest): the header text blocks of the asset containers, the
+// platform-id lists and the preset records embedded in puckering and
+// topstitch files come from older versions and partner programs, which held
+// to this reader's rules rather than strict JSON (a missing comma, an
+// unknown escape, text after the value); a strict parser would refuse such
+// a file that opened before. New formats should use QJsonDocument.
+//
 // Success is reported through a bool passed by reference: set true on entry
 // and only ever set false. Numbers are written and read independently of the
 // user's locale.

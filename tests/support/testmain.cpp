@@ -1,26 +1,10 @@
 // Test main of the headless layers: an offscreen QGuiApplication in a fresh
 // temporary home.
-#include "support/headlessenvironment.h"
-#include "support/leakcheckpause.h"
+#include "support/runheadlesstests.h"
 
 #include <QGuiApplication>
 
-#include <gmock/gmock.h>
-
-#include <memory>
-
 int main(int argc, char** argv)
 {
-    Tessaro::Test::PrepareHeadlessProcess();
-    int result = 0;
-    {
-        auto pause = std::make_unique<Tessaro::Test::LeakCheckPause>();
-        QGuiApplication app(argc, argv);
-        pause.reset();
-        Tessaro::Test::ConfigureHeadlessApplication();
-        ::testing::InitGoogleMock(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    Tessaro::Test::CleanUpHeadlessProcess();
-    return result;
+    return Tessaro::Test::RunHeadlessTests<QGuiApplication>(argc, argv);
 }

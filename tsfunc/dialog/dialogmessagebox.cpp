@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -400,7 +401,16 @@ void DialogMessageBox::SendReport(bool confirmed)
     setWindowOpacity(0.004);
     FileUpload upload(0);
     connect(&upload, &FileUpload::SendDataFinished, this, &QDialog::accept);
-    upload.SendErrorReport(m_pMessageLabel->toPlainText(), false, confirmed, m_errorCode, files, description);
+    QString answer;
+    const bool sent = upload.SendErrorReport(
+        m_pMessageLabel->toPlainText(), false, confirmed, m_errorCode, files, description, answer);
+    if (confirmed && !sent) {
+        // The user asked for the report to be sent: say that it was not, and
+        // where it lies so that it can be sent by hand.
+        m_unsentReportNotice = tr("The error report could not be sent (%1). It is kept in this file:\n%2")
+                                   .arg(answer, QDir::toNativeSeparators(m_attachmentPath));
+        ShowMessageDialog(PlainMessageToHtml(m_unsentReportNotice));
+    }
     // The box closes also when the upload failed; otherwise a nearly
     // transparent modal box would stay open with nothing to close it.
     if (confirmed && isVisible()) {

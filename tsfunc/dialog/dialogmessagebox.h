@@ -35,6 +35,9 @@ public:
     // The description area of the error-report kinds; null otherwise.
     QTextEdit* GetDescriptionEdit() const { return m_pDescriptionEdit; }
     QDialogButtonBox* GetButtonBox() const { return m_pButtonBox; }
+    // After a confirmed report that could not be sent: what the user was
+    // told (the report was not sent, and the file it stays in); else empty.
+    QString GetUnsentReportNotice() const { return m_unsentReportNotice; }
 
     // Unattended runs: while on, every box closes itself with answer 0 one
     // second after it becomes active.
@@ -61,6 +64,7 @@ private:
     QString m_settingsKey;
     QString m_errorCode;
     QString m_attachmentPath;
+    QString m_unsentReportNotice;
     bool m_hasDescription = false;
     bool m_descriptionCleared = false;
     QCheckBox* m_pCheckBox = nullptr;

@@ -1,6 +1,7 @@
 #include "api/benefit/defortessaroproperty.h"
 
 #include "scenegraph/value/tsmap.h"
+#include "scenegraph/value/tsmapfieldtable.h"
 #include "utility/cstreamscanner.h"
 
 #include <algorithm>
@@ -10,6 +11,47 @@ namespace Tessaro {
 namespace {
 constexpr std::int32_t kNewestTextVersion = 6;
 constexpr float kStandardTimeStep = 1.0f / 30.0f;
+
+using DeforTessaroFieldTable = TsMapFieldTable<DeforTessaroProperty>;
+
+// The 26 stored settings with their defaults. The wind is no stored field.
+// CopyFrom leaves the time step (the caller sets it for each frame) and
+// passes the ground values through the virtual setters.
+const DeforTessaroFieldTable& DeforTessaroPropertyFields()
+{
+    using P = DeforTessaroProperty;
+    static const DeforTessaroFieldTable fields
+        = DeforTessaroFieldTable()
+              .Add("fTimeStep", &P::fTimeStep, kStandardTimeStep, DeforTessaroFieldTable::NotCopied)
+              .Add("enSimulationMethod", &P::enSimulationMethod, P::FEM_CPU)
+              .Add("enPBDElementType", &P::enPBDElementType, static_cast<P::PBDElementType>(0))
+              .Add("enPBDRelaxMethod", &P::enPBDRelaxMethod, P::GaussSeidelGraphColoring)
+              .Add("enPBDTimeIntegrationOrder", &P::enPBDTimeIntegrationOrder, P::First)
+              .Add("fAirDamping", &P::fAirDamping, 1.0f)
+              .Add("fGravity_x", &P::fGravity_x, 0.0f)
+              .Add("fGravity_y", &P::fGravity_y, -9800.0f)
+              .Add("fGravity_z", &P::fGravity_z, 0.0f)
+              .Add("uiCGIterationCount", &P::uiCGIterationCount, 50)
+              .Add("uiSelfColIterationCount", &P::uiSelfColIterationCount, 1)
+              .Add("uiFinishingCondition", &P::uiFinishingCondition, 0)
+              .Add("fGivenResidual", &P::fGivenResidual, 0.0001f)
+              .Add("bVertexTriangleProximity", &P::bVertexTriangleProximity, true)
+              .Add("bEdgeEdgeProximity", &P::bEdgeEdgeProximity, true)
+              .Add("bVertexVertexProximity", &P::bVertexVertexProximity, false)
+              .Add("bPreIntersectionResolution", &P::bPreIntersectionResolution, true)
+              .Add("bVertexTriangleSelfCollision", &P::bVertexTriangleSelfCollision, true)
+              .Add("bEdgeEdgeSelfCollision", &P::bEdgeEdgeSelfCollision, true)
+              .Add("bSolidTriangleToClothVertexCollisionHandling", &P::bSolidTriangleToClothVertexCollisionHandling,
+                  true)
+              .Add("bSolidVertexToClothTriangleCollisionHandling", &P::bSolidVertexToClothTriangleCollisionHandling,
+                  false)
+              .Add("fSelfCollisionStiffness", &P::fSelfCollisionStiffness, 0.001f)
+              .Add("bGroundCollisionHandling", &P::bGroundCollisionHandling, true, DeforTessaroFieldTable::NotCopied)
+              .Add("fGroundHeight", &P::fGroundHeight, 0.0f, DeforTessaroFieldTable::NotCopied)
+              .Add("bUseLayer", &P::bUseLayer, true)
+              .Add("bNonlinearSimulation", &P::bNonlinearSimulation, false);
+    return fields;
+}
 } // namespace
 
 DeforTessaroProperty::DeforTessaroProperty()
@@ -31,32 +73,7 @@ void DeforTessaroProperty::SetGroundHeight(float height)
 
 void DeforTessaroProperty::SetDefaults()
 {
-    fTimeStep = kStandardTimeStep;
-    enSimulationMethod = FEM_CPU;
-    enPBDElementType = static_cast<PBDElementType>(0);
-    enPBDRelaxMethod = GaussSeidelGraphColoring;
-    enPBDTimeIntegrationOrder = First;
-    fAirDamping = 1.0f;
-    fGravity_x = 0.0f;
-    fGravity_y = -9800.0f;
-    fGravity_z = 0.0f;
-    uiCGIterationCount = 50;
-    uiSelfColIterationCount = 1;
-    uiFinishingCondition = 0;
-    fGivenResidual = 0.0001f;
-    bVertexTriangleProximity = true;
-    bEdgeEdgeProximity = true;
-    bVertexVertexProximity = false;
-    bPreIntersectionResolution = true;
-    bVertexTriangleSelfCollision = true;
-    bEdgeEdgeSelfCollision = true;
-    bSolidTriangleToClothVertexCollisionHandling = true;
-    bSolidVertexToClothTriangleCollisionHandling = false;
-    fSelfCollisionStiffness = 0.001f;
-    bGroundCollisionHandling = true;
-    fGroundHeight = 0.0f;
-    bUseLayer = true;
-    bNonlinearSimulation = false;
+    DeforTessaroPropertyFields().SetDefaults(*this);
 }
 
 void DeforTessaroProperty::SetEmulatorPreset(bool proximity, bool selfCollision)
@@ -103,67 +120,18 @@ void DeforTessaroProperty::SetZeroGravityPreset()
 
 bool DeforTessaroProperty::Save(TsMap& map) const
 {
-    map.Set("enSimulationMethod", enSimulationMethod);
-    map.Set("enPBDElementType", enPBDElementType);
-    map.Set("enPBDRelaxMethod", enPBDRelaxMethod);
-    map.Set("enPBDTimeIntegrationOrder", enPBDTimeIntegrationOrder);
-    map.Set("fTimeStep", fTimeStep);
-    map.Set("fAirDamping", fAirDamping);
-    map.Set("fGravity_x", fGravity_x);
-    map.Set("fGravity_y", fGravity_y);
-    map.Set("fGravity_z", fGravity_z);
-    map.Set("uiCGIterationCount", uiCGIterationCount);
-    map.Set("uiSelfColIterationCount", uiSelfColIterationCount);
-    map.Set("uiFinishingCondition", uiFinishingCondition);
-    map.Set("fGivenResidual", fGivenResidual);
-    map.Set("bVertexTriangleProximity", bVertexTriangleProximity);
-    map.Set("bEdgeEdgeProximity", bEdgeEdgeProximity);
-    map.Set("bVertexVertexProximity", bVertexVertexProximity);
-    map.Set("bPreIntersectionResolution", bPreIntersectionResolution);
-    map.Set("bVertexTriangleSelfCollision", bVertexTriangleSelfCollision);
-    map.Set("bEdgeEdgeSelfCollision", bEdgeEdgeSelfCollision);
-    map.Set("bSolidTriangleToClothVertexCollisionHandling", bSolidTriangleToClothVertexCollisionHandling);
-    map.Set("bSolidVertexToClothTriangleCollisionHandling", bSolidVertexToClothTriangleCollisionHandling);
-    map.Set("bUseLayer", bUseLayer);
-    map.Set("bGroundCollisionHandling", bGroundCollisionHandling);
-    map.Set("fGroundHeight", fGroundHeight);
-    map.Set("fSelfCollisionStiffness", fSelfCollisionStiffness);
-    map.Set("bNonlinearSimulation", bNonlinearSimulation);
+    DeforTessaroPropertyFields().Save(*this, map);
     return true;
 }
 
 bool DeforTessaroProperty::Load(const TsMap& map, bool forceNonlinear)
 {
     SetDefaults();
-    map.GetEnum("enSimulationMethod", enSimulationMethod);
-    map.GetEnum("enPBDElementType", enPBDElementType);
-    map.GetEnum("enPBDRelaxMethod", enPBDRelaxMethod);
-    map.GetEnum("enPBDTimeIntegrationOrder", enPBDTimeIntegrationOrder);
-    map.GetFloat("fTimeStep", fTimeStep);
-    map.GetFloat("fAirDamping", fAirDamping);
-    map.GetFloat("fGravity_x", fGravity_x);
-    map.GetFloat("fGravity_y", fGravity_y);
-    map.GetFloat("fGravity_z", fGravity_z);
-    map.GetUInt("uiCGIterationCount", uiCGIterationCount);
-    map.GetUInt("uiSelfColIterationCount", uiSelfColIterationCount);
-    map.GetUInt("uiFinishingCondition", uiFinishingCondition);
-    map.GetFloat("fGivenResidual", fGivenResidual);
-    map.GetBool("bVertexTriangleProximity", bVertexTriangleProximity);
-    map.GetBool("bEdgeEdgeProximity", bEdgeEdgeProximity);
-    map.GetBool("bVertexVertexProximity", bVertexVertexProximity);
-    map.GetBool("bPreIntersectionResolution", bPreIntersectionResolution);
-    map.GetBool("bVertexTriangleSelfCollision", bVertexTriangleSelfCollision);
-    map.GetBool("bEdgeEdgeSelfCollision", bEdgeEdgeSelfCollision);
-    map.GetBool("bSolidTriangleToClothVertexCollisionHandling", bSolidTriangleToClothVertexCollisionHandling);
-    map.GetBool("bSolidVertexToClothTriangleCollisionHandling", bSolidVertexToClothTriangleCollisionHandling);
-    map.GetBool("bUseLayer", bUseLayer);
-    map.GetBool("bGroundCollisionHandling", bGroundCollisionHandling);
-    map.GetFloat("fGroundHeight", fGroundHeight);
-    map.GetFloat("fSelfCollisionStiffness", fSelfCollisionStiffness);
     if (forceNonlinear) {
+        DeforTessaroPropertyFields().Load(map, *this, "bNonlinearSimulation");
         bNonlinearSimulation = true;
     } else {
-        map.GetBool("bNonlinearSimulation", bNonlinearSimulation);
+        DeforTessaroPropertyFields().Load(map, *this);
     }
     Refresh();
     return true;
@@ -197,8 +165,8 @@ bool DeforTessaroProperty::ReadText(std::FILE* file, std::int32_t version)
     if (ok && version == 3) {
         ok = scanner.ReadInt(groundFlag) && scanner.ReadFloat(groundHeight);
     } else if (ok && version >= 4) {
-        ok = scanner.ReadInt(groundFlag) && scanner.ReadFloat(groundHeight) &&
-             scanner.ReadFloat(selfCollisionStiffness);
+        ok = scanner.ReadInt(groundFlag) && scanner.ReadFloat(groundHeight)
+            && scanner.ReadFloat(selfCollisionStiffness);
     }
     // A short or damaged record changes nothing.
     if (!ok) {
@@ -245,34 +213,13 @@ bool DeforTessaroProperty::ReadText(std::FILE* file, std::int32_t version)
 
 void DeforTessaroProperty::CopyFrom(const DeforTessaroProperty& other)
 {
-    enSimulationMethod = other.enSimulationMethod;
-    enPBDElementType = other.enPBDElementType;
-    enPBDRelaxMethod = other.enPBDRelaxMethod;
-    enPBDTimeIntegrationOrder = other.enPBDTimeIntegrationOrder;
-    fAirDamping = other.fAirDamping;
-    fGravity_x = other.fGravity_x;
-    fGravity_y = other.fGravity_y;
-    fGravity_z = other.fGravity_z;
-    uiFinishingCondition = other.uiFinishingCondition;
+    DeforTessaroPropertyFields().Copy(other, *this);
     uiCGIterationCount = std::max<std::uint32_t>(other.uiCGIterationCount, 1);
-    uiSelfColIterationCount = other.uiSelfColIterationCount;
-    fGivenResidual = other.fGivenResidual;
-    bSolidTriangleToClothVertexCollisionHandling = other.bSolidTriangleToClothVertexCollisionHandling;
-    bSolidVertexToClothTriangleCollisionHandling = other.bSolidVertexToClothTriangleCollisionHandling;
-    bVertexTriangleProximity = other.bVertexTriangleProximity;
-    bEdgeEdgeProximity = other.bEdgeEdgeProximity;
-    bVertexVertexProximity = other.bVertexVertexProximity;
-    bPreIntersectionResolution = other.bPreIntersectionResolution;
-    bVertexTriangleSelfCollision = other.bVertexTriangleSelfCollision;
-    bEdgeEdgeSelfCollision = other.bEdgeEdgeSelfCollision;
-    bUseLayer = other.bUseLayer;
     // Read before the setters run: other may be this record.
     const bool groundCollision = other.bGroundCollisionHandling;
     const float groundHeight = other.fGroundHeight;
     SetGroundCollisionHandling(groundCollision);
     SetGroundHeight(groundHeight);
-    fSelfCollisionStiffness = other.fSelfCollisionStiffness;
-    bNonlinearSimulation = other.bNonlinearSimulation;
     if (&other != this) {
         wind = other.wind;
     }

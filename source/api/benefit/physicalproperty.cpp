@@ -1,6 +1,7 @@
 #include "api/benefit/physicalproperty.h"
 
 #include "scenegraph/value/tsmap.h"
+#include "scenegraph/value/tsmapfieldtable.h"
 #include "scenegraph/value/tsvariantlist.h"
 
 #include <cstdio>
@@ -32,16 +33,6 @@ void NonlinearStiffness::LoadBending(const TsMap& map)
 }
 
 namespace {
-
-// Enumerations are stored as ints; another kind is reported and ignored.
-enum class StoredEnum : std::int32_t {};
-void ReadStoredEnum(const TsMap& map, const char* key, std::int32_t& field)
-{
-    StoredEnum value{};
-    if (map.GetEnum(key, value)) {
-        field = static_cast<std::int32_t>(value);
-    }
-}
 
 struct FloatListKeys
 {
@@ -85,6 +76,30 @@ const FloatListKeys kWarpForces{"TsWarpForceList", "fWarpForceList"};
 const FloatListKeys kBiasLengths{"TsBiasLengthList", "fBiasLengthList"};
 const FloatListKeys kBiasForces{"TsBiasForceList", "fBiasForceList"};
 
+// The scalar measurements of the raw data; the curves are lists of their own.
+// The defaults are those of a new record.
+const TsMapFieldTable<PhysicalProperty_RawData>& RawDataFields()
+{
+    using R = PhysicalProperty_RawData;
+    static const TsMapFieldTable<R> fields = [] {
+        const R defaults;
+        TsMapFieldTable<R> table;
+        table.Add("fFabricBendingType", &R::enFabricBendingType, defaults.enFabricBendingType)
+            .Add("fRectangleSampleSizeWidth", &R::fRectangleSampleSizeWidth, defaults.fRectangleSampleSizeWidth)
+            .Add("fRectangleSampleSizeHeight", &R::fRectangleSampleSizeHeight, defaults.fRectangleSampleSizeHeight)
+            .Add("fThicknessDensity", &R::fThicknessDensity, defaults.fThicknessDensity)
+            .Add("fMassDensity", &R::fMassDensity, defaults.fMassDensity)
+            .Add("fContactDIstanceWeft1", &R::fContactDIstanceWeft1, defaults.fContactDIstanceWeft1)
+            .Add("fContactDIstanceWeft2", &R::fContactDIstanceWeft2, defaults.fContactDIstanceWeft2)
+            .Add("fContactDIstanceWarp1", &R::fContactDIstanceWarp1, defaults.fContactDIstanceWarp1)
+            .Add("fContactDIstanceWarp2", &R::fContactDIstanceWarp2, defaults.fContactDIstanceWarp2)
+            .Add("fContactDIstanceBias1", &R::fContactDIstanceBias1, defaults.fContactDIstanceBias1)
+            .Add("fContactDIstanceBias2", &R::fContactDIstanceBias2, defaults.fContactDIstanceBias2);
+        return table;
+    }();
+    return fields;
+}
+
 void NormalizeCurve(NonlinearStiffnessCurve& curve)
 {
     if (curve.empty()) {
@@ -117,30 +132,12 @@ bool SameCurve(const NonlinearStiffnessCurve& a, const NonlinearStiffnessCurve& 
 
 void PhysicalProperty_RawData::Reset()
 {
-    const PhysicalProperty_RawData defaults;
-    enFabricBendingType = defaults.enFabricBendingType;
-    fRectangleSampleSizeWidth = defaults.fRectangleSampleSizeWidth;
-    fRectangleSampleSizeHeight = defaults.fRectangleSampleSizeHeight;
-    fThicknessDensity = defaults.fThicknessDensity;
-    fMassDensity = defaults.fMassDensity;
-    fContactDIstanceWeft1 = fContactDIstanceWeft2 = 0.0f;
-    fContactDIstanceWarp1 = fContactDIstanceWarp2 = 0.0f;
-    fContactDIstanceBias1 = fContactDIstanceBias2 = 0.0f;
+    RawDataFields().SetDefaults(*this);
 }
 
 void PhysicalProperty_RawData::Save(TsMap& map) const
 {
-    map.Set("fFabricBendingType", enFabricBendingType);
-    map.Set("fRectangleSampleSizeWidth", fRectangleSampleSizeWidth);
-    map.Set("fRectangleSampleSizeHeight", fRectangleSampleSizeHeight);
-    map.Set("fThicknessDensity", fThicknessDensity);
-    map.Set("fMassDensity", fMassDensity);
-    map.Set("fContactDIstanceWeft1", fContactDIstanceWeft1);
-    map.Set("fContactDIstanceWeft2", fContactDIstanceWeft2);
-    map.Set("fContactDIstanceWarp1", fContactDIstanceWarp1);
-    map.Set("fContactDIstanceWarp2", fContactDIstanceWarp2);
-    map.Set("fContactDIstanceBias1", fContactDIstanceBias1);
-    map.Set("fContactDIstanceBias2", fContactDIstanceBias2);
+    RawDataFields().Save(*this, map);
     SaveFloatList(map, kWeftLengths, weftLengths);
     SaveFloatList(map, kWeftForces, weftForces);
     SaveFloatList(map, kWarpLengths, warpLengths);
@@ -151,17 +148,7 @@ void PhysicalProperty_RawData::Save(TsMap& map) const
 
 void PhysicalProperty_RawData::Load(const TsMap& map)
 {
-    ReadStoredEnum(map, "fFabricBendingType", enFabricBendingType);
-    map.GetFloat("fRectangleSampleSizeWidth", fRectangleSampleSizeWidth);
-    map.GetFloat("fRectangleSampleSizeHeight", fRectangleSampleSizeHeight);
-    map.GetFloat("fThicknessDensity", fThicknessDensity);
-    map.GetFloat("fMassDensity", fMassDensity);
-    map.GetFloat("fContactDIstanceWeft1", fContactDIstanceWeft1);
-    map.GetFloat("fContactDIstanceWeft2", fContactDIstanceWeft2);
-    map.GetFloat("fContactDIstanceWarp1", fContactDIstanceWarp1);
-    map.GetFloat("fContactDIstanceWarp2", fContactDIstanceWarp2);
-    map.GetFloat("fContactDIstanceBias1", fContactDIstanceBias1);
-    map.GetFloat("fContactDIstanceBias2", fContactDIstanceBias2);
+    RawDataFields().Load(map, *this);
     LoadFloatList(map, kWeftLengths, weftLengths);
     LoadFloatList(map, kWeftForces, weftForces);
     LoadFloatList(map, kWarpLengths, warpLengths);

@@ -1,5 +1,7 @@
 #include "renderer/realtime/glshader.h"
 
+#include "renderer/realtime/glshadermanager.h"
+
 #include <GL/glew.h>
 
 namespace Tessaro {
@@ -9,7 +11,13 @@ glShader::glShader(unsigned int program)
 {
 }
 
-glShader::~glShader() = default;
+glShader::~glShader()
+{
+    glShaderManager::UnregisterProgram(this);
+    if (m_program != 0 && glDeleteProgram) {
+        glDeleteProgram(m_program);
+    }
+}
 
 bool glShader::SetUniform1i(const char* name, int value, int location)
 {

@@ -10,7 +10,9 @@ namespace Tessaro {
 class glShader
 {
 public:
-    // program: the GL program object name (0: shaders unavailable).
+    // program: the GL program object name (0: shaders unavailable). The
+    // object owns it: the destructor deletes it and takes the object out of
+    // glShaderManager, so that the registry never hands out a dead pointer.
     explicit glShader(unsigned int program = 0);
     glShader(const glShader&) = delete;
     glShader& operator=(const glShader&) = delete;

@@ -2,6 +2,8 @@
 
 #include "renderer/realtime/glshader.h"
 
+#include <iterator>
+
 namespace Tessaro {
 
 std::map<int, glShader*>& glShaderManager::Programs()
@@ -24,6 +26,14 @@ void glShaderManager::RegisterProgram(int id, glShader* program)
 void glShaderManager::UnregisterProgram(int id)
 {
     Programs().erase(id);
+}
+
+void glShaderManager::UnregisterProgram(const glShader* program)
+{
+    std::map<int, glShader*>& programs = Programs();
+    for (auto entry = programs.begin(); entry != programs.end();) {
+        entry = entry->second == program ? programs.erase(entry) : std::next(entry);
+    }
 }
 
 void glShaderManager::ResetSamplerUniforms(glShader* program)

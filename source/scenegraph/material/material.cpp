@@ -179,8 +179,8 @@ void Material::ClearTextures()
 
 QString Material::GetMainTextureFilePath() const
 {
+    // A material without textures (a plain colour) has no main texture file.
     if (Textures.empty()) {
-        tsAssert(false, __FILE__, __LINE__);
         return QString();
     }
     return Textures.begin()->second ? Textures.begin()->second->GetImageFilePath() : QString();

@@ -5,6 +5,7 @@
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantlist.h"
 #include "scenegraph/property/legacystream.h"
+#include "utility/cstreamscanner.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
@@ -18,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 namespace Tessaro {
 
@@ -42,35 +43,6 @@ bool IsDocumentArtworkPath(const QString& path)
 {
     const QString extension = GetFileExtension(path).toLower();
     return extension == QLatin1String("ai") || extension == QLatin1String("pdf");
-}
-
-// Enumeration keys hold an int; the enum reader reports another kind.
-enum class StoredEnum : std::int32_t
-{
-};
-
-void ReadEnumKey(const TsMap& map, const char* key, std::int32_t& field)
-{
-    StoredEnum value{};
-    if (map.GetEnum(key, value)) {
-        field = static_cast<std::int32_t>(value);
-    }
-}
-
-// One text line of at most 2048 bytes without its line end; false at the end
-// of the stream before any byte.
-bool ReadTextLine(std::FILE* file, QString& line)
-{
-    char buffer[2049];
-    if (!std::fgets(buffer, sizeof(buffer), file)) {
-        return false;
-    }
-    std::size_t length = std::strlen(buffer);
-    while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r')) {
-        --length;
-    }
-    line = TextCodec::FromLocal8Bit(std::string(buffer, length));
-    return true;
 }
 
 // Paths under the document folder travel with the document, so there only
@@ -198,11 +170,11 @@ void Texture::ReadFromMap(const TsMap& map, const QString& folder)
     if (!IsDocumentArtworkPath(source)) {
         LoadImage(source, folder, uniqueName, map);
     }
-    ReadEnumKey(map, "enType", m_Type);
-    ReadEnumKey(map, "enWrapS", m_WrapS);
-    ReadEnumKey(map, "enWrapT", m_WrapT);
-    ReadEnumKey(map, "enMinFilter", m_MinFilter);
-    ReadEnumKey(map, "enMagFilter", m_MagFilter);
+    map.GetStoredEnum("enType", m_Type);
+    map.GetStoredEnum("enWrapS", m_WrapS);
+    map.GetStoredEnum("enWrapT", m_WrapT);
+    map.GetStoredEnum("enMinFilter", m_MinFilter);
+    map.GetStoredEnum("enMagFilter", m_MagFilter);
     map.GetVec4("v4BorderColor", m_BorderColor);
     map.GetVec2("v2Translation", m_Translation);
     map.GetVec2("v2Size", m_Scale);
@@ -262,12 +234,19 @@ bool Texture::ReadFromStream(std::FILE* file, const QString& folder, std::uint32
              LegacyStream::ReadF32(file, scale.x) && LegacyStream::ReadF32(file, scale.y) &&
              LegacyStream::ReadF32(file, angle);
     } else {
-        QString values;
-        if (ReadTextLine(file, path) && ReadTextLine(file, values)) {
-            const QByteArray bytes = values.toLatin1();
-            ok = std::sscanf(bytes.constData(), "%d %d %d %d %d %f %f %f %f %f %f %f %f %f", &type, &wrapS, &wrapT,
-                             &minFilter, &magFilter, &border.x, &border.y, &border.z, &border.w, &translation.x,
-                             &translation.y, &scale.x, &scale.y, &angle) == 14;
+        // Two text lines: the path, then the numbers, read whatever the
+        // process locale says a decimal point is.
+        CStreamScanner scanner(file);
+        std::string pathBytes;
+        if (scanner.ReadLine(pathBytes)) {
+            path = TextCodec::FromLocal8Bit(pathBytes);
+            ok = scanner.ReadInt(type) && scanner.ReadInt(wrapS) && scanner.ReadInt(wrapT) &&
+                 scanner.ReadInt(minFilter) && scanner.ReadInt(magFilter) && scanner.ReadFloat(border.x) &&
+                 scanner.ReadFloat(border.y) && scanner.ReadFloat(border.z) && scanner.ReadFloat(border.w) &&
+                 scanner.ReadFloat(translation.x) && scanner.ReadFloat(translation.y) &&
+                 scanner.ReadFloat(scale.x) && scanner.ReadFloat(scale.y) && scanner.ReadFloat(angle);
+            std::string rest;
+            scanner.ReadLine(rest);
         }
     }
     if (!ok) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenegraph/value/littleendian.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,13 +13,7 @@ namespace Tessaro::LegacyStream {
 
 inline bool ReadU32(std::FILE* file, std::uint32_t& value)
 {
-    unsigned char bytes[4];
-    if (std::fread(bytes, 1, 4, file) != 4) {
-        return false;
-    }
-    value = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-    return true;
+    return ReadU32LE(file, value);
 }
 
 inline bool ReadI32(std::FILE* file, std::int32_t& value)
@@ -85,9 +81,7 @@ inline bool ReadCount(std::FILE* file, std::uint32_t& count, std::uint64_t minIt
 
 inline bool WriteU32(std::FILE* file, std::uint32_t value)
 {
-    const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-    return std::fwrite(bytes, 1, 4, file) == 4;
+    return WriteU32LE(file, value);
 }
 
 inline bool WriteF32(std::FILE* file, float value)

@@ -3,35 +3,51 @@
 #include "scenegraph/property/legacystream.h"
 #include "scenegraph/property/patternphysicalproperty.h"
 #include "scenegraph/value/tsmap.h"
+#include "scenegraph/value/tsmapfieldtable.h"
 #include "scenegraph/value/tsvariantarray.h"
+#include "utility/cstreamscanner.h"
 #include "utility/stringfileio.h"
 #include "utility/tsassert.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <string>
 
 namespace Tessaro {
 
+namespace {
+// The plain fields; the collision thickness, which has a two-sided form,
+// is read by hand.
+const TsMapFieldTable<PatternDynamicsProperties>& DynamicsFields()
+{
+    using D = PatternDynamicsProperties;
+    static const TsMapFieldTable<D> fields = [] {
+        const D defaults;
+        TsMapFieldTable<D> table;
+        table.Add("fLu", &D::fLu, defaults.fLu)
+            .Add("fLv", &D::fLv, defaults.fLv)
+            .Add("iLayer", &D::iLayer, defaults.iLayer)
+            .Add("bActive", &D::bActive, defaults.bActive)
+            .Add("bFreeze", &D::bFreeze, defaults.bFreeze)
+            .Add("fPressure", &D::fPressure, defaults.fPressure)
+            .Add("bSolidified", &D::bSolidified, defaults.bSolidified)
+            .Add("fSolidifyIntensity", &D::fSolidifyIntensity, defaults.fSolidifyIntensity);
+        return table;
+    }();
+    return fields;
+}
+} // namespace
+
 void PatternDynamicsProperties::Save(TsMap& map) const
 {
-    map.Set("fLu", fLu);
-    map.Set("fLv", fLv);
-    map.Set("iLayer", iLayer);
-    map.Set("bActive", bActive);
+    DynamicsFields().Save(*this, map);
     map.Set("fAdditionalCollisionThickness", fAdditionalCollisionThickness);
-    map.Set("bFreeze", bFreeze);
-    map.Set("fPressure", fPressure);
-    map.Set("bSolidified", bSolidified);
-    map.Set("fSolidifyIntensity", fSolidifyIntensity);
 }
 
 void PatternDynamicsProperties::Load(const TsMap& map, int side, bool useBothSides)
 {
-    map.GetFloat("fLu", fLu);
-    map.GetFloat("fLv", fLv);
-    map.GetInt("iLayer", iLayer);
-    map.GetBool("bActive", bActive);
+    DynamicsFields().Load(map, *this);
     TsVariantArray sides;
     if (map.Contains("arrAdditionalCollisionThicknessArray")) {
         if (!map.GetArray("arrAdditionalCollisionThicknessArray", sides) || sides.Count() != 2) {
@@ -55,10 +71,6 @@ void PatternDynamicsProperties::Load(const TsMap& map, int side, bool useBothSid
     } else {
         map.GetFloat("fAdditionalCollisionThickness", fAdditionalCollisionThickness);
     }
-    map.GetBool("bFreeze", bFreeze);
-    map.GetFloat("fPressure", fPressure);
-    map.GetBool("bSolidified", bSolidified);
-    map.GetFloat("fSolidifyIntensity", fSolidifyIntensity);
 }
 
 bool PatternDynamicsProperties::WriteBinary(std::FILE* file) const
@@ -125,36 +137,38 @@ bool PatternDynamicsProperties::ReadLegacy(std::FILE* file, std::uint32_t versio
             ok = ReadF32(file, fPressure);
         }
     } else {
+        // The text form is read the same way whatever the process locale.
+        CStreamScanner scanner(file);
         std::int32_t type = 0;
         float v[9] = {};
-        int layerFlag = 0;
-        int activeFlag = 0;
+        std::int32_t layerFlag = 0;
+        std::int32_t activeFlag = 0;
         float thickness = fAdditionalCollisionThickness;
-        int read = 0;
-        int wanted = 12;
-        if (version <= 35) {
-            read = std::fscanf(file, "DynamicsProperties: %f %f %f %f %f %f %f %f %f %d %d %f\n", &v[0], &v[1],
-                               &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &layerFlag, &activeFlag,
-                               &thickness);
-        } else {
-            wanted = 13;
-            if (version >= 44) {
-                if (std::fscanf(file, "DynamicsProperties: ") == 0) {
-                    char line[1024] = {};
-                    if (std::fgets(line, sizeof(line), file) != nullptr) {
-                        QString name = QString::fromLocal8Bit(line).trimmed();
-                        physical.SetName(name);
-                    }
+        const auto readValues = [&scanner, &v, &layerFlag, &activeFlag, &thickness]() {
+            for (float& value : v) {
+                if (!scanner.ReadFloat(value)) {
+                    return false;
                 }
-                read = std::fscanf(file, "%d %f %f %f %f %f %f %f %f %f %d %d %f\n", &type, &v[0], &v[1], &v[2],
-                                   &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &layerFlag, &activeFlag, &thickness);
-            } else {
-                read = std::fscanf(file, "DynamicsProperties: %d %f %f %f %f %f %f %f %f %f %d %d %f\n", &type,
-                                   &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &layerFlag,
-                                   &activeFlag, &thickness);
             }
+            return scanner.ReadInt(layerFlag) && scanner.ReadInt(activeFlag) && scanner.ReadFloat(thickness);
+        };
+        bool read = false;
+        if (version <= 35) {
+            read = scanner.Expect("DynamicsProperties: ") && readValues();
+        } else if (version >= 44) {
+            // The label is followed by the fabric name on its own line.
+            scanner.Expect("DynamicsProperties: ");
+            std::string nameBytes;
+            if (scanner.ReadLine(nameBytes)) {
+                physical.SetName(
+                    QString::fromLocal8Bit(nameBytes.data(), static_cast<int>(nameBytes.size())).trimmed());
+            }
+            read = scanner.ReadInt(type) && readValues();
+        } else {
+            read = scanner.Expect("DynamicsProperties: ") && scanner.ReadInt(type) && readValues();
         }
-        ok = read == wanted;
+        scanner.SkipSpace();
+        ok = read;
         if (ok) {
             physical.enFabricType = type;
             physical.fDensity = v[0];

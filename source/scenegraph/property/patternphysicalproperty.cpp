@@ -4,6 +4,7 @@
 #include "scenegraph/sceneutility/tsfileloader.h"
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantlist.h"
+#include "utility/cstreamscanner.h"
 #include "utility/stringfileio.h"
 #include "utility/tsassert.h"
 #include "utility/fileutility.h"
@@ -11,21 +12,11 @@
 #include <QFileInfo>
 #include <QString>
 
-#include <cstring>
+#include <string>
 
 namespace Tessaro {
 
 namespace {
-
-// Enumerations are stored as ints; another kind is reported and ignored.
-enum class StoredEnum : std::int32_t {};
-void ReadStoredEnum(const TsMap& map, const char* key, std::int32_t& field)
-{
-    StoredEnum value{};
-    if (map.GetEnum(key, value)) {
-        field = static_cast<std::int32_t>(value);
-    }
-}
 
 constexpr int kPhysicalPropertyContainerType = 16;
 
@@ -43,20 +34,6 @@ QString NameFromPath(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();
     return fileName.left(qMax(0, fileName.size() - 4));
-}
-
-// A name line of the text form, without its line end (LF or CR LF).
-QString ReadNameLine(std::FILE* file)
-{
-    char buffer[1024] = {};
-    if (std::fgets(buffer, sizeof(buffer), file) == nullptr) {
-        return QString();
-    }
-    std::size_t length = std::strlen(buffer);
-    while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r')) {
-        buffer[--length] = '\0';
-    }
-    return QString::fromLocal8Bit(buffer, static_cast<int>(length));
 }
 
 } // namespace
@@ -122,7 +99,7 @@ void PatternPhysicalProperty::Save(TsMap& map) const
 void PatternPhysicalProperty::Load(const TsMap& map)
 {
     map.GetQString("qsPhysicalPropertyName", qsPhysicalPropertyName);
-    ReadStoredEnum(map, "enFabricType", enFabricType);
+    map.GetStoredEnum("enFabricType", enFabricType);
     map.GetFloat("fDensity", fDensity);
     map.GetFloat("fThickness", fThickness);
     map.GetFloat("fSuK", fSuK);
@@ -202,8 +179,13 @@ bool PatternPhysicalProperty::ReadFrom(std::FILE* file, const QString& path, boo
         if (!LegacyStream::ReadI32(file, version)) {
             return false;
         }
-    } else if (std::fscanf(file, "Version: %d\n", &version) != 1) {
-        return false;
+    } else {
+        // The text form is read the same way whatever the process locale.
+        CStreamScanner scanner(file);
+        if (!scanner.Expect("Version: ") || !scanner.ReadInt(version)) {
+            return false;
+        }
+        scanner.SkipSpace();
     }
 
     if (version >= 4) {
@@ -241,21 +223,19 @@ bool PatternPhysicalProperty::ReadFrom(std::FILE* file, const QString& path, boo
         return ok;
     }
 
-    const QString name = ReadNameLine(file);
+    CStreamScanner scanner(file);
+    std::string nameBytes;
+    scanner.ReadLine(nameBytes);
+    const QString name = QString::fromLocal8Bit(nameBytes.data(), static_cast<int>(nameBytes.size()));
     qsPhysicalPropertyName = path.isEmpty() ? name : NameFromPath(path);
     float v[11] = {};
-    int wanted = 7;
+    const int wanted = version == 1 ? 7 : (version == 2 ? 10 : 11);
     int read = 0;
-    if (version == 1) {
-        read = std::fscanf(file, " %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
-    } else if (version == 2) {
-        wanted = 10;
-        read = std::fscanf(file, " %f %f %f %f %f %f %f %f %f %f|^^|", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                           &v[6], &v[7], &v[8], &v[9]);
-    } else {
-        wanted = 11;
-        read = std::fscanf(file, " %f %f %f %f %f %f %f %f %f %f %f|^^|", &v[0], &v[1], &v[2], &v[3], &v[4],
-                           &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]);
+    while (read < wanted && scanner.ReadFloat(v[read])) {
+        ++read;
+    }
+    if (version >= 2) {
+        scanner.Expect("|^^|");
     }
     if (read != wanted) {
         return false;

@@ -28,19 +28,6 @@ namespace Tessaro {
 
 namespace {
 
-enum class StoredEnum : std::int32_t {};
-
-void ReadStoredEnum(const TsMap& map, const char* key, std::int32_t& field)
-{
-    if (!map.Contains(key)) {
-        return;
-    }
-    StoredEnum value{};
-    if (map.GetEnum(key, value)) {
-        field = static_cast<std::int32_t>(value);
-    }
-}
-
 const char* const kMultiStitchImages[PuckeringProperty::kMultiStitchImageCount] = {
     "",
     "Preset/Sewing/Puckering_Image/inner_puckering/cotton_inner_puckering.jpg",
@@ -414,9 +401,9 @@ void PuckeringProperty::Load(const TsMap& map, const QString& folder, unsigned v
     map.GetFloat("fStitchDistance", fStitchDistance);
     map.GetInt("iIntensity", iIntensity);
     map.GetInt("iWidth", iWidth);
-    ReadStoredEnum(map, "enPresetType", enPresetType);
-    ReadStoredEnum(map, "enSideType", enSideType);
-    ReadStoredEnum(map, "enRenderType", enRenderType);
+    map.GetStoredEnum("enPresetType", enPresetType);
+    map.GetStoredEnum("enSideType", enSideType);
+    map.GetStoredEnum("enRenderType", enRenderType);
 
     // Older records kept the band width as a whole number and a density
     // step that the percentage replaced.

@@ -101,8 +101,8 @@ void SeamlineNormalMapProperty::Save(TsMap& map) const
 void SeamlineNormalMapProperty::Load(const TsMap& map, const QString& folder)
 {
     if (!pMaterial) {
-        tsAssertFormat(false, __FILE__, __LINE__, "Material should exist in %s",
-                       "Tessaro::SeamlineNormalMapProperty::Load");
+        // Nothing to load into; the record keeps its values.
+        tsAssertRecovered("Material should exist in Tessaro::SeamlineNormalMapProperty::Load", __FILE__, __LINE__);
     } else {
         TsMap materialMap;
         if (map.GetMap("mapSeamMaterial", materialMap)) {

@@ -5,23 +5,6 @@
 
 namespace Tessaro {
 
-namespace {
-
-// Enumeration keys hold an int; the enum reader reports another kind.
-enum class StoredEnum : std::int32_t
-{
-};
-
-void ReadEnumKey(const TsMap& map, const char* key, std::int32_t& field)
-{
-    StoredEnum value{};
-    if (map.GetEnum(key, value)) {
-        field = static_cast<std::int32_t>(value);
-    }
-}
-
-} // namespace
-
 SeamLinePairProperty::SeamLinePairProperty()
 {
     Reset();
@@ -99,12 +82,12 @@ void SeamLinePairProperty::Load(const TsMap& map)
     map.GetBool("bShow", bShow);
     map.GetBool("bPuckeringShow", bPuckeringShow);
     map.GetBool("bShowSeam", bShowSeam);
-    ReadEnumKey(map, "enSeamOn3D", enSeamOn3D);
+    map.GetStoredEnum("enSeamOn3D", enSeamOn3D);
     map.GetBool("bAddedByUser", bAddedByUser);
     map.GetBool("bActive", bActive);
     map.GetFloat("fBKScale", fBKScale);
     map.GetFloat("fRestSineAngle", fRestSineAngle);
-    ReadEnumKey(map, "enTopStitchStyleDirectionType", enTopStitchStyleDirectionType);
+    map.GetStoredEnum("enTopStitchStyleDirectionType", enTopStitchStyleDirectionType);
     map.GetBool("bOffsetOnBoundary", bOffsetOnBoundary);
     map.GetBool("bUseSubLayer", bUseSubLayer);
     map.GetBool("bSubLayerDirection", bSubLayerDirection);

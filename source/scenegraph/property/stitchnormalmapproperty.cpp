@@ -99,10 +99,10 @@ void StitchNormalMapProperty::CopyFrom(const std::shared_ptr<StitchNormalMapProp
             pNormalMapTexture.reset();
         } else if (other->pMaterial) {
             pMaterial = Material::CreateShared();
-            if (!pMaterial) {
-                tsAssert(false, __FILE__, __LINE__);
-            } else {
+            if (pMaterial) {
                 pMaterial->CopyFrom(other->pMaterial, true);
+            } else {
+                tsAssertRecovered("Material::CreateShared()", __FILE__, __LINE__);
             }
         }
     }
@@ -257,9 +257,8 @@ std::shared_ptr<StitchNormalMapProperty> StitchNormalMapProperty::GetSharedPoint
 std::shared_ptr<StitchProperty> StitchNormalMapProperty::LockOwner() const
 {
     std::shared_ptr<StitchProperty> owner = pOwner.lock();
-    if (!owner) {
-        tsAssert(false, __FILE__, __LINE__);
-    }
+    // Callers fall back to the defaults of a stitch without owner.
+    TS_ASSERT_RECOVER(owner, (void)0);
     return owner;
 }
 

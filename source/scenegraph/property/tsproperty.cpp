@@ -186,8 +186,8 @@ TsPropertyList CollectLinkedObjects(const TsPropertyList& selection, int option)
 
 std::vector<std::shared_ptr<Binding>> CollectOwningBindings(const TsPropertyList& selection)
 {
+    // Without a pattern editor (a document opened headless) nothing owns the selection.
     const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
-    tsAssert(static_cast<bool>(patternEditor), __FILE__, __LINE__);
     std::vector<std::shared_ptr<Binding>> bindings;
     if (!patternEditor) {
         return bindings;
@@ -201,8 +201,8 @@ std::vector<std::shared_ptr<Binding>> CollectOwningBindings(const TsPropertyList
 
 std::vector<std::shared_ptr<Zipper>> CollectOwningZippers(const TsPropertyList& selection)
 {
+    // Without a pattern editor (a document opened headless) nothing owns the selection.
     const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
-    tsAssert(static_cast<bool>(patternEditor), __FILE__, __LINE__);
     std::vector<std::shared_ptr<Zipper>> zippers;
     if (!patternEditor) {
         return zippers;

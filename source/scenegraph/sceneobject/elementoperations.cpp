@@ -413,7 +413,8 @@ void Element::UpdateThumbnail()
 
 bool Element::LoadPreset(QString /*filePath*/)
 {
-    return true;
+    // An element without a preset format of its own loads nothing.
+    return false;
 }
 
 void Element::ValidateValues()

@@ -331,10 +331,7 @@ std::uint32_t Transformer::GetIndexInParent()
     const std::shared_ptr<Transformer> self = SharedFromThis();
     const TransformerList& siblings = holder->listChildren;
     const auto found = self ? std::find(siblings.begin(), siblings.end(), self) : siblings.end();
-    if (found == siblings.end()) {
-        tsAssert(false, __FILE__, __LINE__);
-        return 0;
-    }
+    TS_ASSERT_RECOVER(found != siblings.end(), return 0);
     return static_cast<std::uint32_t>(found - siblings.begin());
 }
 
@@ -449,7 +446,7 @@ bool Transformer::IsChildCountedSelected(const std::shared_ptr<Transformer>& chi
 bool Transformer::TransformerIndexCompare(const std::shared_ptr<Transformer>& a, const std::shared_ptr<Transformer>& b)
 {
     if (!a || !b) {
-        tsAssertFormat(false, __FILE__, __LINE__, "nullptr during TransformerIndexCompare");
+        tsAssertRecovered("nullptr during TransformerIndexCompare", __FILE__, __LINE__);
         // Empty pointers order first; two empties are equivalent.
         return !a && b;
     }

@@ -4,6 +4,7 @@
 #include "scenegraph/geometry/quaternion.h"
 #include "scenegraph/value/littleendian.h"
 #include "scenegraph/value/tsmap.h"
+#include "utility/cstreamscanner.h"
 
 #include <bit>
 #include <charconv>
@@ -14,8 +15,6 @@ namespace Tessaro {
 
 namespace {
 constexpr float kPi = 3.1415927f;
-// Longest legacy text line that is read; the rest of a longer line is skipped.
-constexpr std::size_t kMaxLegacyLine = 2048;
 
 Mat3 Translation(const Vec2& offset)
 {
@@ -34,28 +33,6 @@ Mat3 Rotation(float degrees)
     m.m[3] = -std::sin(theta);
     m.m[4] = std::cos(theta);
     return m;
-}
-
-// One line without its line end; a Windows CR before the LF is dropped.
-// False when the file ends before any byte was read.
-bool ReadTextLine(std::FILE* file, std::string& line)
-{
-    line.clear();
-    int c = 0;
-    bool any = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n') {
-            break;
-        }
-        if (line.size() < kMaxLegacyLine) {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return any;
 }
 
 bool IsBlank(char c)
@@ -226,7 +203,7 @@ void Transformer2D::ReadLegacyMatrix(std::FILE* file, std::uint32_t version)
     }
     m3Matrix = Mat3::Identity();
     std::string line;
-    if (!ReadTextLine(file, line)) {
+    if (!CStreamScanner(file).ReadLine(line)) {
         return;
     }
     // "Transformer: a c tx b d ty": the first row, then the second row.

@@ -282,8 +282,9 @@ void Transformer3D::SetShapeRenderModeTree(std::int32_t renderMode, std::int32_t
 {
     for (const std::shared_ptr<SceneObject>& shape : listMatShape) {
         auto* matShape = dynamic_cast<MatShape*>(shape.get());
-        tsAssert(matShape != nullptr, __FILE__, __LINE__);
+        // Only material shapes belong in the list; another entry is skipped.
         if (!matShape) {
+            tsAssertRecovered("matShape != nullptr", __FILE__, __LINE__);
             continue;
         }
         matShape->SetRenderMode(renderMode);
@@ -363,9 +364,11 @@ void Transformer3D::SetSkinSmoothing(bool smoothing, std::vector<std::shared_ptr
                     (void)entry;
                     for (const auto& [vertex, edge] : vertices) {
                         const bool isEdge = edge.size() == 2;
-                        tsAssert(isEdge, __FILE__, __LINE__);
-                        if (!isEdge || vertex >= weights.size() || edge[0] >= weights.size()
-                            || edge[1] >= weights.size()) {
+                        if (!isEdge) {
+                            tsAssertRecovered("isEdge", __FILE__, __LINE__);
+                            continue;
+                        }
+                        if (vertex >= weights.size() || edge[0] >= weights.size() || edge[1] >= weights.size()) {
                             continue;
                         }
                         weights[vertex] = AverageWeights(weights[edge[0]], weights[edge[1]]);

@@ -143,8 +143,9 @@ void Transformer3D::RotateAroundAxis(const Vec3& axis, float angle, const Vec3& 
         return;
     }
     if (type == ElementTypeCode::ZipperSliderNode || type == ElementTypeCode::ZipperPullerNode) {
+        // A slider or puller node moves along its zipper only; it never turns.
         const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
-        tsAssert(editor && editor->FindZipperOf(self), __FILE__, __LINE__);
+        TS_ASSERT_RECOVER(editor && editor->FindZipperOf(self), return );
     } else {
         WriteBackGlobal(Translation(centre).Multiply(rotation).Multiply(Translation(-centre)).Multiply(m4LtoW));
         if (avatar) {
@@ -341,7 +342,7 @@ void SetSizeAlong(Transformer3D& node, float size, int axis)
 {
     const float extent = node.GetShapeExtent(axis);
     const float factor = size / extent;
-    tsAssert(factor != 0.0f, __FILE__, __LINE__);
+    // A size of 0 (or an empty shape) is typed input, not a fault: nothing changes.
     if (factor == 0.0f || !std::isfinite(factor)) {
         return;
     }
@@ -412,8 +413,9 @@ std::shared_ptr<Element> Transformer3D::GlueTo(
         return Element::GetSharedPointer();
     }
     uiGluedPatternID = pattern->GetID();
-    const bool found = GetGluedPattern() != nullptr;
-    tsAssert(found, __FILE__, __LINE__);
+    // A pattern outside the document still gives the frame; later lookups by
+    // its id find nothing and leave the node where it is.
+    TS_ASSERT_RECOVER(GetGluedPattern() != nullptr, (void)0);
     iGluedPatternTriangleIndex = triangleIndex;
     v3GluedPatternTriangleABC = weights;
     m4LocalMatrixOnGluedPatternTriangle = pattern->GetTriangleFrameInverse3D(triangleIndex, weights).Multiply(m4LtoW);

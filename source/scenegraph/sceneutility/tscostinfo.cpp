@@ -50,17 +50,6 @@ constexpr struct
 
 constexpr float kOneYardInMillimetres = 914.4f;
 
-// Enumeration values are stored with the int tag.
-enum class StoredEnum : std::int32_t {};
-
-int LoadEnum(const TsMap& map, const char* key, int fallback)
-{
-    if (!map.Contains(key)) {
-        return fallback;
-    }
-    StoredEnum value {};
-    return map.GetEnum(key, value) ? static_cast<int>(value) : fallback;
-}
 
 } // namespace
 
@@ -198,8 +187,10 @@ float TsCostInfo::GetTotalCost() const
 
 void TsCostInfo::Load(const TsMap& map)
 {
-    const int unit = LoadEnum(map, "enTsCostQuantityUnit", kNoUnit);
-    const int currency = LoadEnum(map, "enTsCostCurrencyUnit", kDefaultCurrency);
+    std::int32_t unit = kNoUnit;
+    map.GetStoredEnum("enTsCostQuantityUnit", unit);
+    std::int32_t currency = kDefaultCurrency;
+    map.GetStoredEnum("enTsCostCurrencyUnit", currency);
     float cost = 1.0f;
     if (map.Contains("fTsCostSingleUnitCost")) {
         map.GetFloat("fTsCostSingleUnitCost", cost);

@@ -6,6 +6,7 @@
 #include "scenegraph/sceneutility/fileextensionkinds.h"
 #include "scenegraph/sceneutility/seamvaultidjsonhelper.h"
 #include "scenegraph/sceneutility/tsfilepropertymanager.h"
+#include "scenegraph/value/littleendian.h"
 #include "utility/apierrorlist.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
@@ -84,9 +85,9 @@ QByteArray EncodePng(const QImage& image)
 
 void AppendU32(QByteArray& out, std::uint32_t value)
 {
-    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 24)};
-    out.append(bytes, 4);
+    std::uint8_t bytes[4];
+    WriteU32LE(bytes, value);
+    out.append(reinterpret_cast<const char*>(bytes), 4);
 }
 
 void AppendI64(QByteArray& out, std::int64_t value)
@@ -124,9 +125,7 @@ public:
         if (Remaining() < 4) {
             return false;
         }
-        const auto* p = reinterpret_cast<const unsigned char*>(m_data + m_pos);
-        value = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8)
-                | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        value = ReadU32LE(reinterpret_cast<const std::uint8_t*>(m_data + m_pos));
         m_pos += 4;
         return true;
     }
@@ -162,33 +161,6 @@ private:
     qint64 m_size;
     qint64 m_pos = 0;
 };
-
-// Little-endian fields from a C stream; a short read fails.
-bool ReadU32(std::FILE* file, std::uint32_t& value)
-{
-    unsigned char bytes[4];
-    if (std::fread(bytes, 1, 4, file) != 4) {
-        return false;
-    }
-    ByteReader reader(reinterpret_cast<const char*>(bytes), 4);
-    return reader.U32(value);
-}
-
-bool ReadI64(std::FILE* file, std::int64_t& value)
-{
-    unsigned char bytes[8];
-    if (std::fread(bytes, 1, 8, file) != 8) {
-        return false;
-    }
-    ByteReader reader(reinterpret_cast<const char*>(bytes), 8);
-    return reader.I64(value);
-}
-
-std::int64_t RemainingInStream(std::FILE* file, std::int64_t fileSize)
-{
-    const long position = std::ftell(file);
-    return position < 0 ? 0 : fileSize - position;
-}
 
 bool IsSidePictureExtension(const QString& path)
 {
@@ -230,10 +202,7 @@ bool TsFileProvider::HasThumbnail() const
     if (!m_bValid) {
         return false;
     }
-    if (!Types::IsValidType(m_type)) {
-        tsAssert(false, __FILE__, __LINE__);
-        return false;
-    }
+    TS_ASSERT_RECOVER(Types::IsValidType(m_type), return false);
     return Types::HasThumbnailMark(m_type);
 }
 
@@ -368,9 +337,19 @@ bool TsFileProvider::ReadHeader()
         m_bValid = false;
         return false;
     }
-    const qint64 fileSize = file.size();
-    const QByteArray signature = file.read(Types::kSignatureSize);
-    if (signature.size() != Types::kSignatureSize) {
+    return ParseHeader(file.size(), [&file](qint64 offset, qint64 size, QByteArray& bytes) {
+        if (!file.seek(offset)) {
+            return false;
+        }
+        bytes = file.read(size);
+        return bytes.size() == size;
+    });
+}
+
+bool TsFileProvider::ParseHeader(qint64 fileSize, const HeaderByteSource& readBytes)
+{
+    QByteArray signature;
+    if (!readBytes(0, Types::kSignatureSize, signature)) {
         m_bValid = false;
         return false;
     }
@@ -380,44 +359,49 @@ bool TsFileProvider::ReadHeader()
         m_bValid = false;
         return false;
     }
-
-    const QByteArray preamble = file.read(8);
-    ByteReader reader(preamble.constData(), preamble.size());
-    std::uint32_t version = 0;
-    std::uint32_t length = 0;
-    if (!reader.U32(version) || !reader.U32(length)) {
-        ClearHeaderFields();
-        m_bValid = false;
-        return false;
-    }
-    m_headerVersion = version;
-    m_headerLength = static_cast<std::int32_t>(length);
-    // A negative length, or one longer than the rest of the file, is no header.
-    if (m_headerLength < 0 || m_headerLength > fileSize - kPreambleSize) {
-        ClearHeaderFields();
-        m_bValid = false;
-        return false;
-    }
-    const QByteArray block = file.read(m_headerLength);
-    if (block.size() != m_headerLength || !ParseHeaderBlock(block)) {
-        ClearHeaderFields();
-        m_bValid = false;
-        return false;
-    }
-    if (m_headerVersion >= 8 && m_block1Offset != 0
-        && !ReadBlockText(file, m_block1Offset, m_block1Size, m_apiMetaDataText)) {
-        ClearHeaderFields();
-        m_bValid = false;
-        return false;
-    }
-    if (m_headerVersion >= 9 && m_block2Offset != 0
-        && !ReadBlockText(file, m_block2Offset, m_block2Size, m_seamvaultIdText)) {
+    if (!ParseHeaderAfterSignature(fileSize, readBytes)) {
         ClearHeaderFields();
         m_bValid = false;
         return false;
     }
     m_bValid = true;
     return true;
+}
+
+bool TsFileProvider::ParseHeaderAfterSignature(qint64 fileSize, const HeaderByteSource& readBytes)
+{
+    QByteArray preamble;
+    if (!readBytes(Types::kSignatureSize, 8, preamble)) {
+        return false;
+    }
+    ByteReader reader(preamble.constData(), preamble.size());
+    std::uint32_t version = 0;
+    std::uint32_t length = 0;
+    if (!reader.U32(version) || !reader.U32(length)) {
+        return false;
+    }
+    m_headerVersion = version;
+    m_headerLength = static_cast<std::int32_t>(length);
+    // A negative length, or one longer than the rest of the file, is no header.
+    if (m_headerLength < 0 || m_headerLength > fileSize - kPreambleSize) {
+        return false;
+    }
+    QByteArray block;
+    if (!readBytes(kPreambleSize, m_headerLength, block) || !ParseHeaderBlock(block)) {
+        return false;
+    }
+    const auto readText = [fileSize, &readBytes](std::uint32_t offset, std::uint32_t size, QString& text) {
+        QByteArray bytes;
+        if (static_cast<qint64>(offset) + size > fileSize || !readBytes(offset, size, bytes)) {
+            return false;
+        }
+        ByteReader textReader(bytes.constData(), bytes.size());
+        return textReader.Text(text, true);
+    };
+    if (m_headerVersion >= 8 && m_block1Offset != 0 && !readText(m_block1Offset, m_block1Size, m_apiMetaDataText)) {
+        return false;
+    }
+    return m_headerVersion < 9 || m_block2Offset == 0 || readText(m_block2Offset, m_block2Size, m_seamvaultIdText);
 }
 
 bool TsFileProvider::ParseHeaderBlock(const QByteArray& block)
@@ -473,19 +457,6 @@ bool TsFileProvider::ParseHeaderBlock(const QByteArray& block)
     return ok;
 }
 
-bool TsFileProvider::ReadBlockText(QFile& file, std::uint32_t offset, std::uint32_t size, QString& text) const
-{
-    if (static_cast<qint64>(offset) + size > file.size() || !file.seek(offset)) {
-        return false;
-    }
-    const QByteArray bytes = file.read(size);
-    if (bytes.size() != static_cast<int>(size)) {
-        return false;
-    }
-    ByteReader reader(bytes.constData(), bytes.size());
-    return reader.Text(text, true);
-}
-
 bool TsFileProvider::ReadHeaderFromFile()
 {
     if (!m_pFile) {
@@ -499,84 +470,17 @@ bool TsFileProvider::ReadHeaderFromFile()
     if (std::fseek(file, 0, SEEK_END) == 0) {
         fileSize = std::ftell(file);
     }
-    if (fileSize < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+    if (fileSize < 0) {
         m_bValid = false;
         return false;
     }
-    for (int i = 0; i < Types::kSignatureSize; ++i) {
-        const int c = std::fgetc(file);
-        if (c == EOF) {
-            m_bValid = false;
+    return ParseHeader(fileSize, [file](qint64 offset, qint64 size, QByteArray& bytes) {
+        if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) {
             return false;
         }
-        m_signature[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(c);
-    }
-    m_signature[Types::kSignatureSize] = 0;
-    if (!IdentifyFileType()) {
-        m_bValid = false;
-        return false;
-    }
-
-    std::uint32_t length = 0;
-    bool ok = ReadU32(file, m_headerVersion) && ReadU32(file, length);
-    m_headerLength = static_cast<std::int32_t>(length);
-    ok = ok && m_headerLength >= 0;
-    ok = ok && ReadU32(file, m_thumbnailOffset) && ReadU32(file, m_thumbnailSize) && ReadU32(file, m_contentOffset)
-         && ReadU32(file, m_FileContentSize) && ReadI64(file, m_creationTime) && ReadU32(file, m_creatorNumber)
-         && ReadI64(file, m_modificationTime) && ReadU32(file, m_modifierNumber)
-         && ReadQStringFromFile(file, m_creatorName) && ReadQStringFromFile(file, m_spareTexts[0])
-         && ReadQStringFromFile(file, m_spareTexts[1]) && ReadQStringFromFile(file, m_spareTexts[2])
-         && ReadQStringFromFile(file, m_editionText);
-    for (std::uint32_t& number : m_programVersion) {
-        ok = ok && ReadU32(file, number);
-    }
-    const std::uint32_t version = m_headerVersion;
-    if (ok && version >= 2) {
-        ok = ReadU32(file, m_previewFrontOffset) && ReadU32(file, m_previewFrontSize)
-             && ReadU32(file, m_previewLeftOffset) && ReadU32(file, m_previewLeftSize)
-             && ReadU32(file, m_previewBackOffset) && ReadU32(file, m_previewBackSize);
-    }
-    if (ok && version >= 3) {
-        std::uint32_t count = 0;
-        ok = ReadU32(file, m_fabricThumbnailOffset) && ReadU32(file, m_fabricThumbnailSize) && ReadU32(file, count);
-        ok = ok && count <= RemainingInStream(file, fileSize) / 8;
-        for (std::uint32_t i = 0; ok && i < count; ++i) {
-            QString key;
-            QString value;
-            ok = ReadQStringFromFile(file, key) && ReadQStringFromFile(file, value);
-            if (ok) {
-                m_metaData[key] = value;
-            }
-        }
-    }
-    if (ok && version >= 4) {
-        ok = ReadU32(file, m_topstitchFrontOffset) && ReadU32(file, m_topstitchFrontSize)
-             && ReadU32(file, m_topstitchBackOffset) && ReadU32(file, m_topstitchBackSize);
-    }
-    if (ok && version >= 5) {
-        ok = ReadU32(file, m_spareImageOffset) && ReadU32(file, m_spareImageSize);
-    }
-    if (ok && version >= 6) {
-        ok = ReadU32(file, m_customFabricThumbnailOffset) && ReadU32(file, m_customFabricThumbnailSize);
-    }
-    if (ok && version >= 7) {
-        const int flag = std::fgetc(file);
-        ok = flag != EOF;
-        m_bHeaderFlag = ok && flag != 0;
-    }
-    if (ok && version >= 8) {
-        ok = ReadU32(file, m_block1Offset) && ReadU32(file, m_block1Size);
-    }
-    if (ok && version >= 9) {
-        ok = ReadU32(file, m_block2Offset) && ReadU32(file, m_block2Size);
-    }
-    if (!ok) {
-        ClearHeaderFields();
-        m_bValid = false;
-        return false;
-    }
-    m_bValid = true;
-    return true;
+        bytes.resize(static_cast<int>(size));
+        return std::fread(bytes.data(), 1, static_cast<std::size_t>(size), file) == static_cast<std::size_t>(size);
+    });
 }
 
 bool TsFileProvider::ReadFileRange(std::uint32_t offset, std::uint32_t size, QByteArray& bytes) const
@@ -852,6 +756,11 @@ void TsFileProvider::CloseFile()
         std::fclose(m_pFile);
         m_pFile = nullptr;
     }
+    // A streamed write that never finished leaves the target as it was.
+    if (!m_partialPath.isEmpty()) {
+        RemoveFileUtf8(m_partialPath);
+        m_partialPath.clear();
+    }
 }
 
 bool TsFileProvider::CreateContent(const QString& zipPath)
@@ -895,12 +804,11 @@ void TsFileProvider::InitializeWrite()
     ClearImagePositions();
 }
 
-void TsFileProvider::FillHeader()
+bool TsFileProvider::FillHeader()
 {
     Types::Signature signature;
-    if (!Types::GetSignature(m_type, signature)) {
-        tsAssert(false, __FILE__, __LINE__);
-    }
+    // A record of no known type has no signature to write: nothing is saved.
+    TS_ASSERT_RECOVER(Types::GetSignature(m_type, signature), return false);
     std::memcpy(m_signature.data(), signature.data(), Types::kSignatureSize);
     m_signature[Types::kSignatureSize] = 0;
     m_headerVersion = kCurrentHeaderVersion;
@@ -923,6 +831,7 @@ void TsFileProvider::FillHeader()
     m_programVersion[1] = version->GetMinorVersion();
     m_programVersion[2] = version->GetPatchVersion();
     m_programVersion[3] = version->GetRevision();
+    return true;
 }
 
 std::int64_t TsFileProvider::ComputeHeaderSize() const
@@ -1073,7 +982,9 @@ void TsFileProvider::AppendImagesAndBlocks(QByteArray& out, const EncodedImages&
 bool TsFileProvider::PrepareLayout()
 {
     m_headerVersion = kCurrentHeaderVersion;
-    FillHeader();
+    if (!FillHeader()) {
+        return false;
+    }
     EncodedImages images;
     EncodeImages(images);
     return LayoutRecord(images);
@@ -1090,7 +1001,9 @@ bool TsFileProvider::SaveFile()
         return false;
     }
     RenderThumbnails();
-    FillHeader();
+    if (!FillHeader()) {
+        return false;
+    }
 
     // The whole file is assembled first; the target is replaced only once
     // every byte is on disk.
@@ -1128,17 +1041,22 @@ bool TsFileProvider::BeginWrite(std::FILE** file)
     }
     CloseFile();
     RenderThumbnails();
-    FillHeader();
+    if (!FillHeader()) {
+        return false;
+    }
     ClearContentBytes();
     EncodedImages images;
     EncodeImages(images);
     if (!LayoutRecord(images)) {
         return false;
     }
-    m_pFile = OpenFileWithMode(m_path, "wb");
+    const QString partialPath = m_path + QStringLiteral(".part");
+    m_pFile = OpenFileWithMode(partialPath, "wb");
     if (!m_pFile) {
+        WriteLog(QStringLiteral("BeginWrite() file(%1) open fail\n").arg(partialPath), true);
         return false;
     }
+    m_partialPath = partialPath;
     m_FileContentSize = 0;
     m_contentOffset = m_block2Offset + m_block2Size;
 
@@ -1148,6 +1066,7 @@ bool TsFileProvider::BeginWrite(std::FILE** file)
     if (std::fwrite(buffer.constData(), 1, static_cast<std::size_t>(buffer.size()), m_pFile)
         != static_cast<std::size_t>(buffer.size())) {
         WriteLog(QStringLiteral("BeginWrite() file(%1) write fail\n").arg(m_path), true);
+        CloseFile();
         return false;
     }
     m_bValid = true;
@@ -1157,10 +1076,11 @@ bool TsFileProvider::BeginWrite(std::FILE** file)
 
 bool TsFileProvider::FinishWrite(std::FILE* /*file*/)
 {
-    if (!m_pFile) {
+    if (!m_pFile || m_partialPath.isEmpty()) {
         return false;
     }
-    bool ok = std::fseek(m_pFile, 0, SEEK_END) == 0;
+    // A write of the caller that failed (a full disk) left the error flag.
+    bool ok = std::ferror(m_pFile) == 0 && std::fseek(m_pFile, 0, SEEK_END) == 0;
     const long end = ok ? std::ftell(m_pFile) : -1;
     ok = ok && end >= static_cast<long>(m_contentOffset) && end <= kMaxFileSize;
     if (ok) {
@@ -1168,12 +1088,20 @@ bool TsFileProvider::FinishWrite(std::FILE* /*file*/)
         QByteArray field;
         AppendU32(field, m_FileContentSize);
         ok = std::fseek(m_pFile, kContentSizeFieldOffset, SEEK_SET) == 0
-             && std::fwrite(field.constData(), 1, 4, m_pFile) == 4;
+             && std::fwrite(field.constData(), 1, 4, m_pFile) == 4 && std::fflush(m_pFile) == 0;
     }
     if (std::fclose(m_pFile) != 0) {
         ok = false;
     }
     m_pFile = nullptr;
+    if (ok) {
+        ok = std::rename(QFile::encodeName(m_partialPath).constData(), QFile::encodeName(m_path).constData()) == 0;
+    }
+    if (!ok) {
+        WriteLog(QStringLiteral("FinishWrite() file(%1) write fail\n").arg(m_path), true);
+        RemoveFileUtf8(m_partialPath);
+    }
+    m_partialPath.clear();
     return ok;
 }
 

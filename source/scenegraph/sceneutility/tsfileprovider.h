@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 class QFile;
 class QImage;
@@ -138,18 +139,23 @@ public:
     // Qt-file mode: renders, assembles the whole file in memory and writes it
     // through a temporary file that replaces the target only when complete.
     bool SaveFile();
-    // FILE-pointer mode: writes everything before the content to the path
-    // and hands out the FILE positioned at the content offset.
+    // FILE-pointer mode: writes everything before the content to a
+    // temporary file beside the path ("<path>.part") and hands out the FILE
+    // positioned at the content offset. The target is not touched yet.
     bool BeginWrite(std::FILE** file);
-    // Patches the content size into the header and closes the FILE.
+    // Patches the content size into the header, closes the FILE and renames
+    // the temporary file over the target. On any failure (also one of the
+    // caller's writes) the temporary file is removed and the target keeps
+    // its old bytes; a record destroyed between the two steps does the same.
     bool FinishWrite(std::FILE* file);
 
     // Steps of the writers.
     // Renders the thumbnail, previews and side picture through the main
     // frame (nothing without one).
     void RenderThumbnails();
-    // Signature, version, stamps and program version of a new write.
-    void FillHeader();
+    // Signature, version, stamps and program version of a new write; false
+    // for a record of no known type.
+    bool FillHeader();
     // 161 + the header texts + 8 + key + value bytes per metadata entry.
     std::int64_t ComputeHeaderSize() const;
     // Header, layout of pictures, blocks and content for the rewriters.
@@ -184,6 +190,8 @@ protected:
     QByteArray m_contentBytes;
     bool m_bHasContentBytes = false;
     std::FILE* m_pFile = nullptr;
+    // The temporary file of an unfinished BeginWrite; empty otherwise.
+    QString m_partialPath;
     bool m_bExistingHeader = false;
     int m_via = TSFILE_USING_QFILE;
     int m_preambleSize = kPreambleSize;
@@ -195,8 +203,14 @@ private:
     struct EncodedImages;
 
     void ClearHeaderFields();
+    // size bytes at offset of the record's file, through a QFile or the
+    // record's FILE; false when fewer are there.
+    using HeaderByteSource = std::function<bool(qint64 offset, qint64 size, QByteArray& bytes)>;
+    // The one parser of the signature, the header and the text blocks,
+    // whichever way the file is read.
+    bool ParseHeader(qint64 fileSize, const HeaderByteSource& readBytes);
+    bool ParseHeaderAfterSignature(qint64 fileSize, const HeaderByteSource& readBytes);
     bool ParseHeaderBlock(const QByteArray& block);
-    bool ReadBlockText(QFile& file, std::uint32_t offset, std::uint32_t size, QString& text) const;
     bool ReadFileRange(std::uint32_t offset, std::uint32_t size, QByteArray& bytes) const;
     bool ReadStoredImage(QImage& target, std::uint32_t offset, std::uint32_t size) const;
     ImageSlot Slot(int index);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 
 namespace Tessaro {
 
@@ -22,6 +23,25 @@ inline void WriteU32LE(std::uint8_t* p, std::uint32_t value)
     p[1] = static_cast<std::uint8_t>(value >> 8);
     p[2] = static_cast<std::uint8_t>(value >> 16);
     p[3] = static_cast<std::uint8_t>(value >> 24);
+}
+
+// The same four bytes at the current position of a C stream; false on a
+// short read (the value stays) or a short write.
+inline bool ReadU32LE(std::FILE* file, std::uint32_t& value)
+{
+    std::uint8_t bytes[4];
+    if (std::fread(bytes, 1, 4, file) != 4) {
+        return false;
+    }
+    value = ReadU32LE(bytes);
+    return true;
+}
+
+inline bool WriteU32LE(std::FILE* file, std::uint32_t value)
+{
+    std::uint8_t bytes[4];
+    WriteU32LE(bytes, value);
+    return std::fwrite(bytes, 1, 4, file) == 4;
 }
 
 } // namespace Tessaro

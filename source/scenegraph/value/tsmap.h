@@ -77,6 +77,19 @@ public:
         const TsVariant* value = Find(key);
         return value && value->toEnum(out);
     }
+    // A record field that holds an enumeration value as a plain int. The
+    // value is stored with the int tag; another kind is reported as a wrong
+    // enum conversion and leaves out unchanged.
+    bool GetStoredEnum(std::string_view key, std::int32_t& out) const
+    {
+        enum class StoredEnumValue : std::int32_t {};
+        StoredEnumValue value {};
+        if (!GetEnum(key, value)) {
+            return false;
+        }
+        out = static_cast<std::int32_t>(value);
+        return true;
+    }
     bool GetUInt(std::string_view key, std::uint32_t& out) const;
     bool GetFloat(std::string_view key, float& out) const;
     bool GetDouble(std::string_view key, double& out) const;

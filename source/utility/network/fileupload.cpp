@@ -7,7 +7,7 @@ FileUpload::FileUpload(int mode)
 {
 }
 
-void FileUpload::SendErrorReport(const QString& errorMessage, bool isApplicationReport, bool confirmed,
+bool FileUpload::SendErrorReport(const QString& errorMessage, bool isApplicationReport, bool confirmed,
     const QString& errorCode, const QStringList& filePaths, const QString& contents, QString& result)
 {
     Q_UNUSED(errorMessage);
@@ -20,13 +20,14 @@ void FileUpload::SendErrorReport(const QString& errorMessage, bool isApplication
     // No HTTP transport is linked into this build yet: the report stays in
     // its bug-report file and the upload ends as an unreachable service does.
     result = QStringLiteral("HTTP %1").arg(0);
+    return false;
 }
 
-void FileUpload::SendErrorReport(const QString& errorMessage, bool isApplicationReport, bool confirmed,
+bool FileUpload::SendErrorReport(const QString& errorMessage, bool isApplicationReport, bool confirmed,
     const QString& errorCode, const QStringList& filePaths, const QString& contents)
 {
     QString result;
-    SendErrorReport(errorMessage, isApplicationReport, confirmed, errorCode, filePaths, contents, result);
+    return SendErrorReport(errorMessage, isApplicationReport, confirmed, errorCode, filePaths, contents, result);
 }
 
 QString FileUpload::GetReportSection(bool isApplicationReport, const QString& errorCode)

@@ -23,10 +23,11 @@ public:
     // Sends an error report (message, code, attached files, the user's
     // description in contents) and writes the service's answer, or
     // "HTTP <status>" on failure, into result. An empty description is sent
-    // as "Crash Report by Application!!".
-    void SendErrorReport(const QString& errorMessage, bool isApplicationReport, bool confirmed,
+    // as "Crash Report by Application!!". True only when the service
+    // accepted the report; false while no upload transport is built in.
+    bool SendErrorReport(const QString& errorMessage, bool isApplicationReport, bool confirmed,
         const QString& errorCode, const QStringList& filePaths, const QString& contents, QString& result);
-    void SendErrorReport(const QString& errorMessage, bool isApplicationReport, bool confirmed,
+    bool SendErrorReport(const QString& errorMessage, bool isApplicationReport, bool confirmed,
         const QString& errorCode, const QStringList& filePaths, const QString& contents);
 
     // The report category: "Tx-APP" for an application report, "Tx-CRASH"

@@ -1,6 +1,7 @@
 #include "scenegraph/geometry/dualquaternion.h"
 
 #include "scenegraph/geometry/mat4.h"
+#include "support/nearvectors.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@
 namespace Tessaro {
 namespace {
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using Test::ExpectNear;
 
 void ExpectNear(const DualQuaternion& actual, const DualQuaternion& expected, float tolerance = 1e-5f)
 {

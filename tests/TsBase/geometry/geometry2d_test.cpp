@@ -1,6 +1,7 @@
 #include "scenegraph/geometry/geometry2d.h"
 
 #include "scenegraph/geometry/mat3.h"
+#include "support/nearvectors.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,9 @@
 namespace Tessaro {
 namespace {
 
+using Test::Near;
+
 constexpr float kDegrees = 180.0f / 3.1415927f;
-
-::testing::AssertionResult Near(const Vec2& got, const Vec2& want, float tol = 1e-5f)
-{
-    if (std::abs(got.x - want.x) <= tol && std::abs(got.y - want.y) <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << "), want (" << want.x << ", "
-                                         << want.y << ")";
-}
-
-::testing::AssertionResult Near(const Vec3& got, const Vec3& want, float tol = 1e-5f)
-{
-    if (std::abs(got.x - want.x) <= tol && std::abs(got.y - want.y) <= tol && std::abs(got.z - want.z) <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << "), want ("
-                                         << want.x << ", " << want.y << ", " << want.z << ")";
-}
 
 ::testing::AssertionResult SamePoints(const std::vector<Vec2>& got, const std::vector<Vec2>& want)
 {

@@ -2,6 +2,7 @@
 
 #include "scenegraph/geometry/mat3.h"
 #include "scenegraph/geometry/mat4.h"
+#include "support/nearvectors.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,9 @@ void PrintTo(const Vec2& v, std::ostream* os)
 
 namespace {
 
+using Test::Near;
+
 constexpr float kTol = 1e-5f;
-
-::testing::AssertionResult Near(const Vec3& got, const Vec3& want, float tol = kTol)
-{
-    if (std::abs(got.x - want.x) <= tol && std::abs(got.y - want.y) <= tol && std::abs(got.z - want.z) <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << "), want ("
-                                         << want.x << ", " << want.y << ", " << want.z << ")";
-}
-
-::testing::AssertionResult Near(const Vec2& got, const Vec2& want, float tol = kTol)
-{
-    if (std::abs(got.x - want.x) <= tol && std::abs(got.y - want.y) <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << "), want (" << want.x << ", "
-                                         << want.y << ")";
-}
 
 const Vec3 kV0(0.0f, 0.0f, 0.0f);
 const Vec3 kV1(1.0f, 0.0f, 0.0f);

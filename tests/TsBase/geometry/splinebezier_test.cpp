@@ -3,6 +3,7 @@
 
 #include "scenegraph/geometry/vec2.h"
 #include "scenegraph/geometry/vec3.h"
+#include "support/nearvectors.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@
 namespace Tessaro {
 namespace {
 
-void ExpectNear(const Vec2& actual, const Vec2& expected, float tolerance)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+using Test::ExpectNear;
 
 TEST(SplineTangentsTest, TenSweepsLeaveTheirKnownError)
 {

@@ -8,6 +8,7 @@
 #include "scenegraph/geometry/vec2.h"
 #include "scenegraph/geometry/vec3.h"
 #include "scenegraph/geometry/vec4.h"
+#include "support/nearvectors.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,9 @@
 namespace Tessaro {
 namespace {
 
-constexpr float kTolerance = 1e-5f;
+using Test::ExpectNear;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = kTolerance)
-{
-    EXPECT_TRUE(IsNearlyEqualVec3(actual, expected, tolerance))
-        << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
+constexpr float kTolerance = 1e-5f;
 
 void ExpectNear(const Mat4& actual, const Mat4& expected, float tolerance = kTolerance)
 {

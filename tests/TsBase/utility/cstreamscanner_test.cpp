@@ -1,8 +1,9 @@
 #include "utility/cstreamscanner.h"
 
+#include "support/commadecimallocale.h"
+
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 
@@ -76,16 +77,34 @@ TEST_F(CStreamScannerTest, RefusesNumbersOutOfRange)
 
 TEST_F(CStreamScannerTest, DecimalPointDoesNotDependOnTheLocale)
 {
-    Open("0.25");
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    // Where a comma locale is installed the C reads would stop at ".".
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    Open("0.25 1.5e2");
+    Tessaro::Test::ScopedCommaDecimalLocale locale;
+    ASSERT_TRUE(locale.IsActive()) << locale.Error().toStdString();
     CStreamScanner scanner(m_file);
     float value = 0.0f;
-    const bool ok = scanner.ReadFloat(value);
-    std::setlocale(LC_NUMERIC, previous.c_str());
-    ASSERT_TRUE(ok);
+    float exponent = 0.0f;
+    ASSERT_TRUE(scanner.ReadFloat(value));
+    ASSERT_TRUE(scanner.ReadFloat(exponent));
     EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(exponent, 150.0f);
+}
+
+TEST_F(CStreamScannerTest, LinesLoseTheirEndAndLongOnesAreCut)
+{
+    const std::string longLine(CStreamScanner::kMaxLineLength + 10, 'x');
+    Open("first\r\nsecond\n" + longLine + "\nafter");
+    CStreamScanner scanner(m_file);
+    std::string line;
+    ASSERT_TRUE(scanner.ReadLine(line));
+    EXPECT_EQ(line, "first");
+    ASSERT_TRUE(scanner.ReadLine(line));
+    EXPECT_EQ(line, "second");
+    ASSERT_TRUE(scanner.ReadLine(line));
+    EXPECT_EQ(line.size(), CStreamScanner::kMaxLineLength);
+    ASSERT_TRUE(scanner.ReadLine(line));
+    EXPECT_EQ(line, "after");
+    EXPECT_FALSE(scanner.ReadLine(line));
+    EXPECT_TRUE(line.empty());
 }
 
 } // namespace

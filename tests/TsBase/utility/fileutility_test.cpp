@@ -1,6 +1,7 @@
 #include "utility/fileutility.h"
 
 #include "utility/settingsstore.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +15,8 @@
 namespace Tessaro {
 namespace {
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Test::ReadFile;
+using Test::WriteFile;
 
 class FileUtilityTest : public ::testing::Test
 {
@@ -246,17 +238,14 @@ TEST_F(FileUtilityTest, ReadWriteProbeLeavesNothingBehind)
 
 TEST_F(FileUtilityTest, ReadWriteProbeFailsInAReadOnlyFolder)
 {
-    const QString locked = Path(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkpath(locked));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    if (QFileInfo(locked).isWritable()) {
-        GTEST_SKIP() << "running with permissions that ignore folder modes";
-    }
+    // Folder modes do not stop root, who runs the CI; nobody, root
+    // included, can create a file in the kernel's folder of this process.
+    const QString locked = QStringLiteral("/proc/self");
+    ASSERT_TRUE(QFileInfo(locked).isDir()) << "the test needs Linux's /proc";
     QString log;
     EXPECT_FALSE(TestReadWritePermission(locked + QLatin1Char('/'), log));
     EXPECT_EQ(log, QStringLiteral("write file open fail,"));
     EXPECT_FALSE(CanWriteInFolderOf(locked + QStringLiteral("/x.txt")));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(FileUtilityTest, ReadableFileCheckExplainsFailures)

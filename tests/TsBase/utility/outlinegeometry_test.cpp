@@ -2,6 +2,7 @@
 
 #include "scenegraph/compatibility/dxf/dxfpoint.h"
 #include "scenegraph/geometry/geometry2d.h"
+#include "support/nearvectors.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,11 @@
 namespace Tessaro {
 namespace {
 
+using Test::ExpectNear;
+
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kPiF = 3.1415927f;
-
-void ExpectNear(const Vec2& actual, const Vec2& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "expected (" << expected.x << ", " << expected.y << ")";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "expected (" << expected.x << ", " << expected.y << ")";
-}
+constexpr float kOutlineTolerance = 1e-4f;
 
 std::vector<DXFPoint> MakeRecords(const std::vector<Vec2>& positions, int kind = kOutlineCorner)
 {
@@ -63,7 +61,7 @@ TEST(OutlineGeometryTest, CirclePointsCountByRadiusWithFourCorners)
             EXPECT_TRUE(kinds[i] == kOutlineCorner || kinds[i] == kOutlineCurvePoint);
         }
         EXPECT_EQ(corners, 4) << "radius " << c.radius;
-        ExpectNear(points.front(), Vec2(3.0f, -2.0f + c.radius));
+        ExpectNear(points.front(), Vec2(3.0f, -2.0f + c.radius), kOutlineTolerance);
         // Counter-clockwise: the next point lies to the left of the top.
         EXPECT_LT(points[1].x, 3.0f + 1e-4f);
     }
@@ -79,14 +77,14 @@ TEST(OutlineGeometryTest, CircleDraggedFromCornerFillsTheSquareTowardsTheEnd)
     for (const Vec2& p : points) {
         EXPECT_NEAR(Distance2D(p, Vec2(5.0f, 5.0f)), 5.0f, 1e-4f);
     }
-    ExpectNear(points.front(), Vec2(5.0f, 10.0f));
+    ExpectNear(points.front(), Vec2(5.0f, 10.0f), kOutlineTolerance);
 
     // Dragging towards negative x and y grows the square the other way.
     points.clear();
     kinds.clear();
     MakeCirclePointsFromDrag(Vec2(0.0f, 0.0f), Vec2(-4.0f, -12.0f), points, kinds, true, false);
     ASSERT_EQ(points.size(), 16u);
-    ExpectNear(points.front(), Vec2(-6.0f, 0.0f));
+    ExpectNear(points.front(), Vec2(-6.0f, 0.0f), kOutlineTolerance);
 }
 
 TEST(OutlineGeometryTest, EllipseDraggedFromCentreUsesTheDragAsRadii)
@@ -95,9 +93,9 @@ TEST(OutlineGeometryTest, EllipseDraggedFromCentreUsesTheDragAsRadii)
     std::vector<int> kinds;
     MakeCirclePointsFromDrag(Vec2(1.0f, 1.0f), Vec2(7.0f, 4.0f), points, kinds, false, true);
     ASSERT_EQ(points.size(), 16u); // |d| = 6.7
-    ExpectNear(points[0], Vec2(1.0f, 4.0f));
-    ExpectNear(points[4], Vec2(-5.0f, 1.0f));
-    ExpectNear(points[8], Vec2(1.0f, -2.0f));
+    ExpectNear(points[0], Vec2(1.0f, 4.0f), kOutlineTolerance);
+    ExpectNear(points[4], Vec2(-5.0f, 1.0f), kOutlineTolerance);
+    ExpectNear(points[8], Vec2(1.0f, -2.0f), kOutlineTolerance);
     EXPECT_EQ(kinds[0], kOutlineCorner);
     EXPECT_EQ(kinds[1], kOutlineCurvePoint);
     EXPECT_EQ(kinds[4], kOutlineCorner);
@@ -131,7 +129,7 @@ TEST(OutlineGeometryTest, RectanglesFromDrags)
         MakeRectanglePoints(c.start, c.end, points, c.square, c.fromCenter);
         ASSERT_EQ(points.size(), 4u);
         for (int i = 0; i < 4; ++i) {
-            ExpectNear(points[i], c.expected[i]);
+            ExpectNear(points[i], c.expected[i], kOutlineTolerance);
         }
     }
 }
@@ -262,9 +260,9 @@ TEST(OutlineGeometryTest, RemoveClosePolylinePointsKeepsOrderAndFlagsInnerPoints
     std::vector<bool> flags {true};
     RemoveClosePolylinePoints(points, kept, flags, 0.55f, true);
     ASSERT_EQ(kept.size(), 4u); // appended after what was there
-    ExpectNear(kept[1].GetPosition(), Vec2(0, 0));
-    ExpectNear(kept[2].GetPosition(), Vec2(5, 0));
-    ExpectNear(kept[3].GetPosition(), Vec2(9, 0));
+    ExpectNear(kept[1].GetPosition(), Vec2(0, 0), kOutlineTolerance);
+    ExpectNear(kept[2].GetPosition(), Vec2(5, 0), kOutlineTolerance);
+    ExpectNear(kept[3].GetPosition(), Vec2(9, 0), kOutlineTolerance);
     EXPECT_EQ(flags, (std::vector<bool> {true, true, false, true}));
 
     // Short runs are kept whole without flags.
@@ -297,7 +295,7 @@ TEST(OutlineGeometryTest, DetectCurvePointsKeepsTheCornersOfASquare)
     EXPECT_TRUE(DetectCurvePoints(square, result, flags, true, 0.55f, false));
     EXPECT_EQ(KindsOf(result), (std::vector<int> {0, 0, 0, 0}));
     EXPECT_EQ(flags, std::vector<bool>(4, false));
-    ExpectNear(result[2].GetPosition(), Vec2(10, 10));
+    ExpectNear(result[2].GetPosition(), Vec2(10, 10), kOutlineTolerance);
 }
 
 TEST(OutlineGeometryTest, DetectCurvePointsTurnsADigitisedCircleIntoCurvePoints)
@@ -478,9 +476,9 @@ TEST(OutlineGeometryTest, ResampleClosedOutlineDropsTheClosingCopy)
     std::vector<int> resultKinds {0};
     ResampleOutlineByCurvature(triangle, kinds, result, resultKinds, 1.0f, true);
     ASSERT_EQ(result.size(), 4u); // appended after what was there
-    ExpectNear(result[1], Vec2(0, 0));
-    ExpectNear(result[2], Vec2(10, 0));
-    ExpectNear(result[3], Vec2(0, 10));
+    ExpectNear(result[1], Vec2(0, 0), kOutlineTolerance);
+    ExpectNear(result[2], Vec2(10, 0), kOutlineTolerance);
+    ExpectNear(result[3], Vec2(0, 10), kOutlineTolerance);
 }
 
 TEST(OutlineGeometryTest, ResampleSurvivesDegenerateInput)

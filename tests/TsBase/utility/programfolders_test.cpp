@@ -4,6 +4,7 @@
 #include "utility/pathutility.h"
 #include "utility/textencoding.h"
 #include "utility/versioninfo.h"
+#include "support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,11 +19,7 @@
 namespace Tessaro {
 namespace {
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using Test::WriteFile;
 
 // Each test works under a temporary base of its own.
 class ProgramFoldersTest : public ::testing::Test
@@ -202,6 +199,16 @@ TEST_F(ProgramFoldersTest, MissingLinkedFilesAreFoundInSearchFolders)
     path = moved;
     ResolveMissingFilePath(path, {other});
     EXPECT_EQ(path, digestFolder + QStringLiteral("wood.png"));
+
+    // Older versions named the digest folder from the Latin-1 form of the path.
+    const QString wide = QStringLiteral("/old/\u886c\u886b/tex/silk.png");
+    const QString olderFolder = other + Md5HexOfLatin1Text(wide) + QLatin1Char('/');
+    ASSERT_NE(Md5HexOfLatin1Text(wide), Md5HexOfText(wide));
+    ASSERT_TRUE(QDir().mkpath(olderFolder));
+    ASSERT_TRUE(WriteFile(olderFolder + QStringLiteral("silk.png"), "s"));
+    path = wide;
+    ResolveMissingFilePath(path, {other});
+    EXPECT_EQ(path, olderFolder + QStringLiteral("silk.png"));
 
     // An existing path is only unquoted; an unknown one stays as it was.
     path = QLatin1Char('"') + search + QStringLiteral("wood.png\"");

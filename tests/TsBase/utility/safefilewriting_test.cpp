@@ -1,4 +1,5 @@
 #include "utility/safefilewriting.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,7 @@
 namespace Tessaro {
 namespace {
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Test::ReadFile;
 
 TEST(SafeFileWritingTest, WritesReplacesAndCreatesTheFolderChain)
 {

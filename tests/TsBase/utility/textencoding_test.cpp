@@ -76,15 +76,21 @@ TEST(Md5HexOfTextTest, KnownDigests)
         QStringLiteral("9e107d9d372bb6826bd81d3542a419d6"));
 }
 
-TEST(Md5HexOfTextTest, UsesLatin1BytesUpToFirstZero)
+TEST(Md5HexOfTextTest, UsesUtf8BytesUpToFirstZero)
 {
-    // U+00E9 is the single Latin-1 byte 0xE9, not its two UTF-8 bytes.
-    const std::string latin1 = CryptoUtility().Md5HexUpper("caf\xe9");
-    EXPECT_EQ(Md5HexOfText(QStringLiteral("caf\u00e9")), QString::fromStdString(latin1).toLower());
-    // Outside Latin-1 the character becomes "?".
-    EXPECT_EQ(Md5HexOfText(QStringLiteral("a\u0141b")), Md5HexOfText(QStringLiteral("a?b")));
+    // U+00E9 is its two UTF-8 bytes.
+    const std::string utf8 = CryptoUtility().Md5HexUpper("caf\xc3\xa9");
+    EXPECT_EQ(Md5HexOfText(QStringLiteral("caf\u00e9")), QString::fromStdString(utf8).toLower());
+    // Names beyond Latin-1 no longer collide.
+    EXPECT_NE(Md5HexOfText(QStringLiteral("/d/\u886c\u886b.zip")), Md5HexOfText(QStringLiteral("/d/\u88e4\u5b50.zip")));
+    EXPECT_NE(Md5HexOfText(QStringLiteral("a\u0141b")), Md5HexOfText(QStringLiteral("a?b")));
     const QString withZero = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
     EXPECT_EQ(Md5HexOfText(withZero), Md5HexOfText(QStringLiteral("ab")));
+
+    // The older form, kept for finding what older versions stored.
+    const std::string latin1 = CryptoUtility().Md5HexUpper("caf\xe9");
+    EXPECT_EQ(Md5HexOfLatin1Text(QStringLiteral("caf\u00e9")), QString::fromStdString(latin1).toLower());
+    EXPECT_EQ(Md5HexOfLatin1Text(QStringLiteral("a\u0141b")), Md5HexOfLatin1Text(QStringLiteral("a?b")));
 }
 
 TEST(MakeAsciiNameTest, JoinsWordsOrDigestsNonAscii)

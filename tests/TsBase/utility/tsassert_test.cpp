@@ -2,6 +2,7 @@
 
 #include "scenegraph/library.h"
 #include "utility/icrashhandleservice.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,11 +18,7 @@
 namespace Tessaro {
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Test::ReadFile;
 
 class CountingCrashService : public ICrashHandleService
 {
@@ -95,7 +92,7 @@ TEST_F(FailureReportTest, FailedAssertionWithDialogsOffWritesReportAndDoesNotBlo
     EXPECT_TRUE(name.match(reports.first()).hasMatch()) << reports.first().toStdString();
 
     const QString path = QDir::tempPath() + QLatin1Char('/') + reports.first();
-    const QByteArray text = ReadAll(path);
+    const QByteArray text = ReadFile(path);
     EXPECT_TRUE(text.startsWith("tsAssert filePath = /src/geometry/mesh.cpp, line = 123\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("2D Mode : ")) << text.toStdString();
 
@@ -114,7 +111,7 @@ TEST_F(FailureReportTest, FormattedTextIsCutTo255Bytes)
     tsAssertFormat(false, "a.cpp", 7, "%s", longText.c_str());
     const QStringList reports = BugReports();
     ASSERT_EQ(reports.size(), 1);
-    const QByteArray text = ReadAll(QDir::tempPath() + QLatin1Char('/') + reports.first());
+    const QByteArray text = ReadFile(QDir::tempPath() + QLatin1Char('/') + reports.first());
     EXPECT_TRUE(text.endsWith(QByteArray(255, 'x'))) << text.size();
     EXPECT_FALSE(text.contains(QByteArray(256, 'x')));
     EXPECT_EQ(TakeFatalErrorRecords().size(), 1u);
@@ -125,7 +122,7 @@ TEST_F(FailureReportTest, AssertionWithoutDialogAppendsTextAndQuits)
     tsAssertWithoutDialog(false, "b.cpp", 9, QStringLiteral("details here"));
     const QStringList reports = BugReports();
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(ReadAll(QDir::tempPath() + QLatin1Char('/') + reports.first()).endsWith("details here"));
+    EXPECT_TRUE(ReadFile(QDir::tempPath() + QLatin1Char('/') + reports.first()).endsWith("details here"));
     EXPECT_TRUE(TakeFatalErrorRecords().empty()); // no dialog step
     EXPECT_EQ(TakeQuitRequestCount(), 1);
 }
@@ -135,7 +132,7 @@ TEST_F(FailureReportTest, NonFatalReportsGoOnWithoutQuitting)
     AppendBugReportText(QStringLiteral("Failed to save file."), QStringLiteral("E12016"), "c.cpp", 11);
     const QStringList reports = BugReports();
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(ReadAll(QDir::tempPath() + QLatin1Char('/') + reports.first())
+    EXPECT_TRUE(ReadFile(QDir::tempPath() + QLatin1Char('/') + reports.first())
                     .startsWith("tsAssert filePath = c.cpp, line = 11\n"));
     EXPECT_TRUE(TakeFatalErrorRecords().empty());
     EXPECT_EQ(TakeQuitRequestCount(), 0);
@@ -146,14 +143,14 @@ TEST_F(FailureReportTest, ErrorFileHoldsHeaderAndDetailOnly)
     tsError(QStringLiteral("msg"), QStringLiteral("W14013"), "d.cpp", 42, QString());
     QStringList reports = BugReports();
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(ReadAll(QDir::tempPath() + QLatin1Char('/') + reports.first()),
+    EXPECT_EQ(ReadFile(QDir::tempPath() + QLatin1Char('/') + reports.first()),
         QByteArray("tsError filePath = d.cpp, line = 42\n"));
 
     // A later report of the same second replaces the file.
     tsError(QStringLiteral("msg"), QStringLiteral("W14013"), "d.cpp", 43, QStringLiteral("second"));
     reports = BugReports();
     ASSERT_GE(reports.size(), 1);
-    EXPECT_EQ(ReadAll(QDir::tempPath() + QLatin1Char('/') + reports.last()),
+    EXPECT_EQ(ReadFile(QDir::tempPath() + QLatin1Char('/') + reports.last()),
         QByteArray("tsError filePath = d.cpp, line = 43\nsecond"));
     EXPECT_EQ(TakeQuitRequestCount(), 0);
 }
@@ -171,7 +168,7 @@ TEST_F(FailureReportTest, TwoReportsWithinOneSecondShareOneFile)
     }
     const QStringList reports = BugReports();
     ASSERT_EQ(reports.size(), 1);
-    const QByteArray text = ReadAll(QDir::tempPath() + QLatin1Char('/') + reports.first());
+    const QByteArray text = ReadFile(QDir::tempPath() + QLatin1Char('/') + reports.first());
     EXPECT_TRUE(text.contains("first.cpp, line = 1\n"));
     EXPECT_TRUE(text.contains("second.cpp, line = 2\n"));
     EXPECT_LT(text.indexOf("first.cpp"), text.indexOf("second.cpp"));
@@ -201,7 +198,7 @@ TEST_F(FailureReportTest, RecoverMacroWritesReportAndRunsRecovery)
     EXPECT_EQ(guarded(5), -1);
     const QStringList reports = BugReports();
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(ReadAll(QDir::tempPath() + QLatin1Char('/') + reports.first()).contains("condition failed: index < 3"));
+    EXPECT_TRUE(ReadFile(QDir::tempPath() + QLatin1Char('/') + reports.first()).contains("condition failed: index < 3"));
     EXPECT_TRUE(TakeFatalErrorRecords().empty());
     EXPECT_EQ(TakeQuitRequestCount(), 0);
 }

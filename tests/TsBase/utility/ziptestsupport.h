@@ -2,6 +2,7 @@
 
 #include "scenegraph/library.h"
 #include "utility/dialogpresenter.h"
+#include "support/testfiles.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -67,16 +68,15 @@ inline void RenewLibrary()
     Library::GetInstance()->SetShowDialogs(showDialogs);
 }
 
+// The zip tests' names of the shared file helpers.
 inline bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return WriteFile(path, bytes);
 }
 
 inline QByteArray ReadBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadFile(path);
 }
 
 struct ArchiveEntry

@@ -97,6 +97,21 @@ TEST(TsMapTest, AbsentKeyIsSilentAndLeavesTheDefault)
     EXPECT_EQ(i, 11);
 }
 
+TEST(TsMapTest, StoredEnumReadsTheIntKindOnly)
+{
+    TsMap map;
+    map.Set("enKind", std::int32_t(3));
+    map.Set("fKind", 2.5f);
+    std::int32_t value = -1;
+    EXPECT_TRUE(map.GetStoredEnum("enKind", value));
+    EXPECT_EQ(value, 3);
+    EXPECT_FALSE(map.GetStoredEnum("missing", value));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(map.GetStoredEnum("fKind", value));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Wrong type-conversion : toEnum() \n");
+    EXPECT_EQ(value, 3);
+}
+
 TEST(TsMapTest, KeysSortByUnsignedBytes)
 {
     TsMap map;

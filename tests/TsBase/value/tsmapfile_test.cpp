@@ -2,6 +2,7 @@
 
 #include "scenegraph/value/tsvariantarray.h"
 #include "scenegraph/value/tsvariantlist.h"
+#include "support/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@
 namespace Tessaro {
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Test::ReadFile;
 
 QByteArray BytesOf(const TsVariant& value)
 {
@@ -61,7 +58,7 @@ TEST_F(TsMapFileTest, SavedFileIsTheBareByteForm)
     const TsMap map = RecordMap();
     const QString path = FilePath("record.map");
     ASSERT_TRUE(map.SaveFile(path));
-    EXPECT_EQ(ReadAll(path), BytesOf(TsVariant(map)));
+    EXPECT_EQ(ReadFile(path), BytesOf(TsVariant(map)));
 
     TsMap back;
     ASSERT_TRUE(back.LoadFile(path));
@@ -71,7 +68,7 @@ TEST_F(TsMapFileTest, SavedFileIsTheBareByteForm)
     TsMap smaller;
     smaller.Set("b", true);
     ASSERT_TRUE(smaller.SaveFile(path));
-    EXPECT_EQ(ReadAll(path), BytesOf(TsVariant(smaller)));
+    EXPECT_EQ(ReadFile(path), BytesOf(TsVariant(smaller)));
 }
 
 TEST_F(TsMapFileTest, EmptyMapGivesAnEmptyFileThatDoesNotLoad)

@@ -105,6 +105,37 @@ TEST(DeforTessaroPropertyTest, SaveLoadRoundTripsEverySetting)
     EXPECT_EQ(map.Count(), 26u);
     EXPECT_FALSE(map.Contains("IsWindActivated"));
 
+    // The stored form, key by key and kind by kind, as files hold it.
+    const DeforTessaroProperty& s = source;
+    TsMap stored;
+    stored.Set("enSimulationMethod", s.enSimulationMethod);
+    stored.Set("enPBDElementType", s.enPBDElementType);
+    stored.Set("enPBDRelaxMethod", s.enPBDRelaxMethod);
+    stored.Set("enPBDTimeIntegrationOrder", s.enPBDTimeIntegrationOrder);
+    stored.Set("fTimeStep", s.fTimeStep);
+    stored.Set("fAirDamping", s.fAirDamping);
+    stored.Set("fGravity_x", s.fGravity_x);
+    stored.Set("fGravity_y", s.fGravity_y);
+    stored.Set("fGravity_z", s.fGravity_z);
+    stored.Set("uiCGIterationCount", s.uiCGIterationCount);
+    stored.Set("uiSelfColIterationCount", s.uiSelfColIterationCount);
+    stored.Set("uiFinishingCondition", s.uiFinishingCondition);
+    stored.Set("fGivenResidual", s.fGivenResidual);
+    stored.Set("bVertexTriangleProximity", s.bVertexTriangleProximity);
+    stored.Set("bEdgeEdgeProximity", s.bEdgeEdgeProximity);
+    stored.Set("bVertexVertexProximity", s.bVertexVertexProximity);
+    stored.Set("bPreIntersectionResolution", s.bPreIntersectionResolution);
+    stored.Set("bVertexTriangleSelfCollision", s.bVertexTriangleSelfCollision);
+    stored.Set("bEdgeEdgeSelfCollision", s.bEdgeEdgeSelfCollision);
+    stored.Set("bSolidTriangleToClothVertexCollisionHandling", s.bSolidTriangleToClothVertexCollisionHandling);
+    stored.Set("bSolidVertexToClothTriangleCollisionHandling", s.bSolidVertexToClothTriangleCollisionHandling);
+    stored.Set("bUseLayer", s.bUseLayer);
+    stored.Set("bGroundCollisionHandling", s.bGroundCollisionHandling);
+    stored.Set("fGroundHeight", s.fGroundHeight);
+    stored.Set("fSelfCollisionStiffness", s.fSelfCollisionStiffness);
+    stored.Set("bNonlinearSimulation", s.bNonlinearSimulation);
+    EXPECT_EQ(map, stored);
+
     DeforTessaroProperty loaded;
     loaded.Load(map, false);
     TsMap again;

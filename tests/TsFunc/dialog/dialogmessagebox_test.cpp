@@ -178,11 +178,15 @@ TEST(DialogMessageBoxTest, ReportFormClosesEvenWhenTheUploadFails)
     EXPECT_EQ(ExecPressing(box, QStringLiteral("Report and Quit"), &closedBySafety), QDialog::Accepted);
     EXPECT_FALSE(closedBySafety);
     EXPECT_EQ(box.GetResult(), 0);
+    // The form does not pretend that the report went out.
+    EXPECT_TRUE(box.GetUnsentReportNotice().contains(QStringLiteral("could not be sent")));
+    EXPECT_TRUE(box.GetUnsentReportNotice().contains(QStringLiteral("/tmp/BugReport_x.txt")));
 
     DialogMessageBox cancelled(QStringLiteral("Unexpected"), 10, nullptr, QString(), QSize(-1, -1));
     EXPECT_EQ(ExecPressing(cancelled, QStringLiteral("Cancel"), &closedBySafety), QDialog::Rejected);
     EXPECT_FALSE(closedBySafety);
     EXPECT_EQ(cancelled.GetResult(), 2);
+    EXPECT_TRUE(cancelled.GetUnsentReportNotice().isEmpty()) << "nothing was asked to be sent";
 }
 
 TEST(DialogMessageBoxTest, KeysReachingTheBoxCloseNothing)

@@ -8,6 +8,7 @@
 #include "scenegraph/sceneutility/tsfilepropertymanager.h"
 #include "utility/dialogpresenter.h"
 #include "utility/settingsstore.h"
+#include "support/testfiles.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -26,6 +27,9 @@
 
 namespace Tessaro {
 namespace {
+
+using Test::ReadFile;
+using Test::WriteFile;
 
 const QString kSection = QStringLiteral("Path");
 const QString kKey = QStringLiteral("LastZipperPresetSaveFolderPath");
@@ -104,18 +108,6 @@ public:
     Vec3 lastOffset {1.0f, 1.0f, 1.0f};
     int resets = 0;
 };
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ZipperPresetMakerTest : public ::testing::Test
 {

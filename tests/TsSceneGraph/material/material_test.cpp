@@ -11,6 +11,7 @@
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
 #include "utility/tsassert.h"
+#include "TsSceneGraph/sceneobject/sceneobjecttestsupport.h"
 
 #include <QFile>
 
@@ -78,6 +79,11 @@ TEST_F(MaterialTextureTest, SlotsAreKeyedByTheTexturesOwnType)
     ASSERT_TRUE(WriteImage(m_Work + "other.png", Qt::green));
     auto material = Material::CreateShared();
     EXPECT_FALSE(material->GetMainTexture());
+    {
+        Tessaro::Test::FatalReportCapture reports;
+        EXPECT_TRUE(material->GetMainTextureFilePath().isEmpty());
+        EXPECT_EQ(reports.Count(), 0u) << "a plain-colour material is no fault";
+    }
 
     const auto relief = TextureOf(m_Work + "relief.png", Texture::TypeNormal);
     material->SetTexture(relief);

@@ -6,6 +6,7 @@
 #include "scenegraph/sceneobject/tsshared.h"
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantlist.h"
+#include "support/commadecimallocale.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -161,6 +162,26 @@ TEST_F(TextureTest, LegacyTextAndBinaryRecords)
         EXPECT_FALSE(texture->ReadFromStream(text.get(), m_Work, 49, false));
         EXPECT_EQ(texture->GetWrapS(), 10497) << "a damaged line leaves the defaults";
     }
+}
+
+TEST_F(TextureTest, LegacyTextRecordIgnoresTheProcessLocale)
+{
+    ASSERT_TRUE(WriteImage(m_Work + "old.png", Qt::green));
+    FilePtr text(std::tmpfile());
+    std::fputs("old.png\n3 10497 33071 9987 9729 0.75 0 0 1 0.5 0.25 2.5 3 15.5  \nnext\n", text.get());
+    std::rewind(text.get());
+    Tessaro::Test::ScopedCommaDecimalLocale locale;
+    ASSERT_TRUE(locale.IsActive()) << locale.Error().toStdString();
+    auto texture = MakeSharedObject<Texture>();
+    ASSERT_TRUE(texture->ReadFromStream(text.get(), m_Work, 49, false));
+    EXPECT_EQ(texture->GetBorderColor().x, 0.75f);
+    EXPECT_EQ(texture->GetTranslation().x, 0.5f);
+    EXPECT_EQ(texture->GetTranslation().y, 0.25f);
+    EXPECT_EQ(texture->GetScale().x, 2.5f);
+    EXPECT_EQ(texture->GetAngle(), 15.5f);
+    char after[8] = {};
+    ASSERT_NE(std::fgets(after, sizeof(after), text.get()), nullptr);
+    EXPECT_STREQ(after, "next\n") << "the record ends with its second line";
 }
 
 TEST_F(TextureTest, LoadTextureRegistersAndRemembersTheFile)

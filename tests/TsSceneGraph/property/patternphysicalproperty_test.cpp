@@ -7,6 +7,8 @@
 #include "scenegraph/value/tsvariantlist.h"
 #include "utility/stringfileio.h"
 
+#include "support/commadecimallocale.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -178,6 +180,37 @@ TEST(PatternDynamicsPropertiesTest, DefaultsAndFlags)
     EXPECT_FALSE(record.IsInactive());
 }
 
+TEST(PatternDynamicsPropertiesTest, StoredFormRoundTrips)
+{
+    PatternDynamicsProperties source;
+    source.fLu = 1.5f;
+    source.iLayer = 3;
+    source.bFreeze = true;
+    source.fAdditionalCollisionThickness = 4.0f;
+    source.fSolidifyIntensity = 9.0f;
+    TsMap map;
+    source.Save(map);
+
+    // The keys and kinds as files hold them.
+    TsMap stored;
+    stored.Set("fLu", source.fLu);
+    stored.Set("fLv", source.fLv);
+    stored.Set("iLayer", source.iLayer);
+    stored.Set("bActive", source.bActive);
+    stored.Set("fAdditionalCollisionThickness", source.fAdditionalCollisionThickness);
+    stored.Set("bFreeze", source.bFreeze);
+    stored.Set("fPressure", source.fPressure);
+    stored.Set("bSolidified", source.bSolidified);
+    stored.Set("fSolidifyIntensity", source.fSolidifyIntensity);
+    EXPECT_EQ(map, stored);
+
+    PatternDynamicsProperties loaded;
+    loaded.Load(map, 0, false);
+    TsMap again;
+    loaded.Save(again);
+    EXPECT_EQ(again, map);
+}
+
 TEST(PatternDynamicsPropertiesTest, TwoSidedThicknessAndDamagedArrays)
 {
     TsVariantArray pair(2);
@@ -254,6 +287,43 @@ TEST(PatternDynamicsPropertiesTest, OldTextFormScalesBending)
     EXPECT_EQ(physical.GetName(), QStringLiteral("Default"));
     EXPECT_EQ(record.iLayer, 0);
     EXPECT_FLOAT_EQ(record.fAdditionalCollisionThickness, 3.5f);
+}
+
+// The text forms as older versions wrote them; the numbers must read the
+// same under a locale whose decimal separator is a comma.
+TEST(PatternPhysicalPropertyTest, TextFormsIgnoreTheProcessLocale)
+{
+    Tessaro::Test::ScopedCommaDecimalLocale locale;
+    ASSERT_TRUE(locale.IsActive()) << locale.Error().toStdString();
+    {
+        TempStream stream;
+        std::fputs("Version: 3\nLinen\n 0.25 1.5 2.5 3.5 4.5 0.01 0.75 0.3 12.5 6.5 0.125|^^|", stream.file);
+        std::rewind(stream.file);
+        PatternPhysicalProperty property;
+        ASSERT_TRUE(property.ReadFrom(stream.file, QString(), false));
+        EXPECT_EQ(property.GetName(), QStringLiteral("Linen"));
+        EXPECT_FLOAT_EQ(property.fDensity, 0.25f);
+        EXPECT_FLOAT_EQ(property.fSuK, 1.5f);
+        EXPECT_FLOAT_EQ(property.fBuLR, 0.75f);
+        EXPECT_FLOAT_EQ(property.fFriction, 0.3f);
+        EXPECT_FLOAT_EQ(property.fBvK, 6.5f);
+        EXPECT_FLOAT_EQ(property.fExtraValue, 0.125f);
+    }
+    {
+        TempStream stream;
+        std::fputs("DynamicsProperties: Silk\n2 0.25 1.5 2.5 3.5 4.5 0.01 0.5 0.75 0.3 1 1 3.25\n", stream.file);
+        std::rewind(stream.file);
+        RecordingDynamics record;
+        PatternPhysicalProperty physical;
+        ASSERT_TRUE(record.ReadLegacy(stream.file, 44, physical));
+        EXPECT_EQ(physical.GetName(), QStringLiteral("Silk"));
+        EXPECT_EQ(physical.enFabricType, 2);
+        EXPECT_FLOAT_EQ(physical.fDensity, 0.25f);
+        EXPECT_FLOAT_EQ(physical.fBuLR, 0.3f);
+        EXPECT_FLOAT_EQ(record.fLu, 0.5f);
+        EXPECT_FLOAT_EQ(record.fLv, 0.75f);
+        EXPECT_FLOAT_EQ(record.fAdditionalCollisionThickness, 2.75f);
+    }
 }
 
 } // namespace

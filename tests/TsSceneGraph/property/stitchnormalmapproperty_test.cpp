@@ -1,6 +1,7 @@
 #include "scenegraph/property/stitchnormalmapproperty.h"
 
 #include "TsSceneGraph/material/materialtestsupport.h"
+#include "TsSceneGraph/sceneobject/sceneobjecttestsupport.h"
 #include "scenegraph/cloth/stitch/stitchproperty.h"
 #include "scenegraph/material/material.h"
 #include "scenegraph/material/texture.h"
@@ -135,6 +136,12 @@ TEST_F(StitchNormalMapPropertyTest, OwnerValuesAreForwarded)
     EXPECT_EQ(record->GetOwnerDistanceStep(), static_cast<float>(stitch->GetStitchDistanceIndex()));
     EXPECT_EQ(record->GetOwnerBandValue(), 0.75f);
     EXPECT_EQ(record->GetOwnerBandValueInt(), 0);
+
+    // Without its stitch the record answers the defaults; the program goes on.
+    stitch.reset();
+    Tessaro::Test::FatalReportCapture reports;
+    EXPECT_EQ(record->GetOwnerStitchDistance(), 0.0f);
+    EXPECT_EQ(reports.Count(), 0u);
 }
 
 // The record inside older stitch streams, with a material holding one

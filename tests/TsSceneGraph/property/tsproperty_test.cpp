@@ -225,13 +225,9 @@ TEST(TsPropertyTest, EditorConvertersWithoutAPatternEditor)
 {
     Library::GetInstance()->SetPatternEditor(nullptr);
     const TsPropertyList selection{MakeSharedObject<TsProperty>()};
-    {
-        Tessaro::Test::FatalReportCapture reports;
-        EXPECT_TRUE(CollectOwningBindings(selection).empty());
-        EXPECT_TRUE(CollectOwningZippers(selection).empty());
-        EXPECT_EQ(reports.Count(), 2u);
-    }
     Tessaro::Test::FatalReportCapture reports;
+    EXPECT_TRUE(CollectOwningBindings(selection).empty());
+    EXPECT_TRUE(CollectOwningZippers(selection).empty());
     EXPECT_TRUE(CollectTrimMeshes(selection).empty());
     EXPECT_TRUE(CollectNonTrimObjects(selection).empty());
     EXPECT_EQ(reports.Count(), 0u);

@@ -243,7 +243,7 @@ TEST_F(ElementSelectionTest, BaseAnswersOfTheGeometryHooks)
     EXPECT_EQ(element->GetWorldMatrix(), Mat4::Identity());
     EXPECT_FLOAT_EQ(element->GetDisplaySize(), 500.0f);
     EXPECT_TRUE(element->IsGlueToOtherPatternPossible());
-    EXPECT_TRUE(element->LoadPreset(QStringLiteral("missing.sst")));
+    EXPECT_FALSE(element->LoadPreset(QStringLiteral("missing.sst"))) << "the base element has no preset format";
 
     // PickByRay selects and gives its pointer back.
     auto context = MakeSharedObject<Element>();

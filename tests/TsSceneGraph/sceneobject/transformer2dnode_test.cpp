@@ -3,6 +3,7 @@
 #include "scenegraph/sceneobject/transformer3d.h"
 #include "scenegraph/sceneobject/tsshared.h"
 #include "scenegraph/value/tsmap.h"
+#include "support/nearvectors.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,6 +18,8 @@
 
 namespace Tessaro {
 namespace {
+
+using Test::ExpectNear;
 
 constexpr float kTolerance = 1e-5f;
 
@@ -39,14 +42,6 @@ Mat3 Rotation(float degrees)
     return m;
 }
 
-void ExpectNear(const Vec2& expected, const Vec2& actual)
-{
-    EXPECT_NEAR(expected.x, actual.x, kTolerance)
-        << "expected (" << expected.x << ", " << expected.y << ") got (" << actual.x << ", " << actual.y << ")";
-    EXPECT_NEAR(expected.y, actual.y, kTolerance)
-        << "expected (" << expected.x << ", " << expected.y << ") got (" << actual.x << ", " << actual.y << ")";
-}
-
 struct TwoLevels
 {
     std::shared_ptr<Transformer2D> parent = MakeSharedObject<Transformer2D>();
@@ -60,10 +55,10 @@ TEST(Transformer2DNode, GlobalMatrixConcatenatesTwoDimensionalParents)
     tree.parent->SetLocalMatrix(Translation(10.0f, 0.0f));
     tree.child->SetLocalMatrix(Rotation(90.0f));
 
-    ExpectNear({10.0f, 1.0f}, tree.child->GetGlobalMatrix().TransformPoint({1.0f, 0.0f}));
+    ExpectNear(tree.child->GetGlobalMatrix().TransformPoint({1.0f, 0.0f}), {10.0f, 1.0f});
     // Nothing is cached: moving the parent shows at once.
     tree.parent->SetLocalMatrix(Translation(0.0f, 5.0f));
-    ExpectNear({0.0f, 6.0f}, tree.child->GetGlobalMatrix().TransformPoint({1.0f, 0.0f}));
+    ExpectNear(tree.child->GetGlobalMatrix().TransformPoint({1.0f, 0.0f}), {0.0f, 6.0f});
 }
 
 TEST(Transformer2DNode, NodeWithoutTwoDimensionalParentUsesItsLocalMatrix)
@@ -107,13 +102,13 @@ TEST(Transformer2DNode, RotateKeepsTheGlobalOriginAndRotateAroundTurnsAboutTheCe
 
     tree.child->Rotate(90.0f);
     const Mat3 global = tree.child->GetGlobalMatrix();
-    ExpectNear({3.0f, 4.0f}, {global.m[6], global.m[7]});
+    ExpectNear({global.m[6], global.m[7]}, {3.0f, 4.0f});
     EXPECT_NEAR(90.0f, tree.child->GetGlobalRotation(), 1e-3f);
 
     const auto node = MakeSharedObject<Transformer2D>();
     node->SetLocalMatrix(Translation(2.0f, 0.0f));
     node->RotateAround(90.0f, {1.0f, 0.0f});
-    ExpectNear({1.0f, 1.0f}, node->GetGlobalMatrix().TransformPoint({0.0f, 0.0f}));
+    ExpectNear(node->GetGlobalMatrix().TransformPoint({0.0f, 0.0f}), {1.0f, 1.0f});
 }
 
 TEST(Transformer2DNode, ScaleAroundScalesAlongGlobalAxes)
@@ -123,8 +118,8 @@ TEST(Transformer2DNode, ScaleAroundScalesAlongGlobalAxes)
     tree.child->SetLocalMatrix(Translation(1.0f, 0.0f));
     // The child's origin sits at global (0, 1).
     tree.child->ScaleAround({2.0f, 3.0f}, {0.0f, 0.0f});
-    ExpectNear({0.0f, 3.0f}, tree.child->GetGlobalMatrix().TransformPoint({0.0f, 0.0f}));
-    ExpectNear({-2.0f, 3.0f}, tree.child->GetGlobalMatrix().TransformPoint({0.0f, 1.0f}));
+    ExpectNear(tree.child->GetGlobalMatrix().TransformPoint({0.0f, 0.0f}), {0.0f, 3.0f});
+    ExpectNear(tree.child->GetGlobalMatrix().TransformPoint({0.0f, 1.0f}), {-2.0f, 3.0f});
 }
 
 TEST(Transformer2DNode, GlobalRotationCases)

@@ -1,6 +1,7 @@
 #include "TsSceneGraph/sceneobject/matrixtestsupport.h"
 #include "scenegraph/sceneobject/transformer3d.h"
 
+#include "TsSceneGraph/sceneobject/sceneobjecttestsupport.h"
 #include "interface/editor/patterneditor.h"
 #include "interface/viewbase/mainframebase.h"
 #include "scenegraph/cloth/pattern/pattern.h"
@@ -262,6 +263,13 @@ TEST_F(Transformer3DGlue, SizeChangesKeepTheAspectWhenLocked)
     node->SetSizeY(10.0f);
     EXPECT_EQ(Vec3(2, 1, 2), node->GetMatrix().GetDiagonal());
     EXPECT_EQ(3u, mainFrame.calls.size());
+
+    // A size of 0 typed into the field changes nothing and quits nothing.
+    Tessaro::Test::FatalReportCapture reports;
+    node->SetSizeZ(0.0f);
+    EXPECT_EQ(Vec3(2, 1, 2), node->GetMatrix().GetDiagonal());
+    EXPECT_EQ(0u, reports.Count());
+    EXPECT_EQ(0, TakeQuitRequestCount());
 }
 
 } // namespace

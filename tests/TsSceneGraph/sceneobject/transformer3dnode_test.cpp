@@ -9,6 +9,7 @@
 #include "scenegraph/rendershape/matshape.h"
 #include "scenegraph/rendershape/shape.h"
 #include "scenegraph/sceneobject/tsshared.h"
+#include "support/nearvectors.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,11 @@
 namespace Tessaro {
 namespace {
 
+using Test::ExpectNear;
+
 using Test::Translation;
 
 using Test::RotationZ;
-
-void ExpectNear(const Vec3& expected, const Vec3& actual, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
 
 std::shared_ptr<MatShape> ShapeWithCorners(const Vec3& a, const Vec3& b)
 {
@@ -78,21 +74,21 @@ TEST(Transformer3DNode, GlobalMatrixUpdates)
     leaf->SetMatrix(Translation(0, 0, 10));
     // The root's cache is stale: UpdateGlobalMatrix on middle uses it as it is.
     middle->UpdateGlobalMatrix();
-    ExpectNear(Vec3(0, 10, 0), middle->GetGlobalPosition());
-    ExpectNear(Vec3(0, 10, 10), leaf->GetGlobalPosition());
+    ExpectNear(middle->GetGlobalPosition(), Vec3(0, 10, 0));
+    ExpectNear(leaf->GetGlobalPosition(), Vec3(0, 10, 10));
     // From the root the fresh product, but the children stay stale.
     middle->UpdateGlobalMatrixFromRoot();
-    ExpectNear(Vec3(10, 10, 0), middle->GetGlobalPosition());
-    ExpectNear(Vec3(0, 10, 10), leaf->GetGlobalPosition());
+    ExpectNear(middle->GetGlobalPosition(), Vec3(10, 10, 0));
+    ExpectNear(leaf->GetGlobalPosition(), Vec3(0, 10, 10));
     root->UpdateGlobalMatrix();
-    ExpectNear(Vec3(10, 10, 10), leaf->GetGlobalPosition());
+    ExpectNear(leaf->GetGlobalPosition(), Vec3(10, 10, 10));
     EXPECT_EQ(leaf->GetGlobalMatrix(), leaf->GetWorldMatrix());
-    ExpectNear(Vec3(10, 10, 10), leaf->GetPosition());
+    ExpectNear(leaf->GetPosition(), Vec3(10, 10, 10));
 
     root->ResetGlobalMatrix();
     EXPECT_EQ(Mat4::Identity(), root->GetGlobalMatrix());
-    ExpectNear(Vec3(0, 10, 0), middle->GetGlobalPosition());
-    ExpectNear(Vec3(0, 10, 10), leaf->GetGlobalPosition());
+    ExpectNear(middle->GetGlobalPosition(), Vec3(0, 10, 0));
+    ExpectNear(leaf->GetGlobalPosition(), Vec3(0, 10, 10));
 }
 
 TEST(Transformer3DNode, EffectiveMatrixFollowsAnimationState)
@@ -120,12 +116,12 @@ TEST(Transformer3DNode, AxesAndDirectionsFallBackForZeroVectors)
     matrix.At(1, 1) = 0.0f;
     node->SetMatrix(matrix);
     node->UpdateGlobalMatrix();
-    ExpectNear(Vec3(0, 1, 0), node->GetAxis(0));
+    ExpectNear(node->GetAxis(0), Vec3(0, 1, 0));
     EXPECT_EQ(Vec3(1, 0, 0), node->GetAxis(1));
 
     node->SetMatrix(RotationZ(90).Multiply(Translation(3, 3, 3)));
     node->UpdateGlobalMatrix();
-    ExpectNear(Vec3(0, 1, 0), node->TransformDirection(Vec3(2, 0, 0)));
+    ExpectNear(node->TransformDirection(Vec3(2, 0, 0)), Vec3(0, 1, 0));
     EXPECT_EQ(Vec3(1, 0, 0), node->TransformDirection(Vec3(0, 0, 0)));
 }
 
@@ -137,7 +133,7 @@ TEST(Transformer3DNode, CenterIsTheMeanOfRenderShapePositions)
     node->UpdateGlobalMatrix();
     node->AddMatShape(ShapeWithCorners(Vec3(0, 0, 0), Vec3(2, 2, 0)));
     node->AddMatShape(ShapeWithCorners(Vec3(4, 0, 0), Vec3(6, 2, 0)));
-    ExpectNear(Vec3(3, 1, 100), node->GetCenter());
+    ExpectNear(node->GetCenter(), Vec3(3, 1, 100));
 }
 
 TEST(Transformer3DNode, RenderShapeAndControllerLists)

@@ -246,7 +246,7 @@ TEST_F(Transformer3DRendering, RenderModeTreeReachesEveryShape)
     Tessaro::Test::FatalReportCapture reports;
     child->AddMatShape(MakeSharedObject<SceneObject>());
     root->SetShapeRenderModeTree(GL_FILL, 0);
-    EXPECT_EQ(1u, reports.Count());
+    EXPECT_EQ(0u, reports.Count()) << "a recovered report, the program goes on";
     EXPECT_EQ(GL_FILL, b->GetRenderMode());
 }
 

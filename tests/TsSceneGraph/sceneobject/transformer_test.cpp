@@ -125,14 +125,14 @@ TEST(TransformerTest, RemoveAllChildrenDismantlesTheSubtree)
     EXPECT_EQ(a->GetOwner(), root);
 }
 
-TEST(TransformerTest, IndexOfANodeItsParentDoesNotListIsReported)
+TEST(TransformerTest, IndexOfANodeItsParentDoesNotListIsRecovered)
 {
     const NodePtr parent = MakeNode(L"P");
     const NodePtr stray = MakeNode(L"S");
     stray->SetParent(parent);
     Tessaro::Test::FatalReportCapture reports;
     EXPECT_EQ(stray->GetIndexInParent(), 0u);
-    EXPECT_EQ(reports.Count(), 1u);
+    EXPECT_EQ(reports.Count(), 0u) << "a recovered report, the program goes on";
 }
 
 TEST(TransformerTest, ReorderSelectedMovesSelectedChildrenByKind)
@@ -190,7 +190,7 @@ TEST(TransformerTest, IndexCompareOrdersByIndexAndEmptiesFirst)
     EXPECT_TRUE(Transformer::TransformerIndexCompare(nullptr, a));
     EXPECT_FALSE(Transformer::TransformerIndexCompare(a, nullptr));
     EXPECT_FALSE(Transformer::TransformerIndexCompare(nullptr, nullptr));
-    EXPECT_EQ(reports.Count(), 3u);
+    EXPECT_EQ(reports.Count(), 0u) << "recovered reports, the program goes on";
 }
 
 TEST(TransformerTest, PickTriesChildrenFromTheLast)

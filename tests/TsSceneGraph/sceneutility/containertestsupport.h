@@ -9,6 +9,7 @@
 #include "interface/viewbase/renderstate3d.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneutility/tsfilepropertymanager.h"
+#include "support/testfiles.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -28,17 +29,8 @@
 
 namespace Tessaro::ContainerTest {
 
-inline QByteArray ReadFileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using Test::ReadFile;
+using Test::WriteFile;
 
 inline std::uint32_t U32At(const QByteArray& bytes, int pos)
 {

@@ -15,16 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <set>
 
 namespace Tessaro {
 namespace {
 
 using Types = TsFilePropertyManager;
-using ContainerTest::ReadFileBytes;
+using ContainerTest::ReadFile;
 using ContainerTest::U32At;
-using ContainerTest::WriteFileBytes;
+using ContainerTest::WriteFile;
 
 class TsFileContainerTest : public ::testing::Test
 {
@@ -47,7 +49,7 @@ TEST_F(TsFileContainerTest, EmptyVersion9Layout)
     }
     VersionInfo::GetInstance()->Initialize();
 
-    const QByteArray bytes = ReadFileBytes(path);
+    const QByteArray bytes = ReadFile(path);
     ASSERT_EQ(bytes.size(), 193 + content.size());
     EXPECT_EQ(bytes.left(16), QByteArray(" MEA        QOR "));
     EXPECT_EQ(U32At(bytes, 16), 9u);
@@ -95,7 +97,7 @@ TEST_F(TsFileContainerTest, TextsMetadataAndContentRoundTrip)
         ASSERT_TRUE(saver.SetContentBytes(content));
         ASSERT_TRUE(saver.SaveFile());
     }
-    const QByteArray bytes = ReadFileBytes(path);
+    const QByteArray bytes = ReadFile(path);
     // Keys in ascending order: "a" is written before "b".
     const int keyA = bytes.indexOf(QByteArray("\x01\x00\x00\x00" "a", 5), 24);
     const int keyB = bytes.indexOf(QByteArray("\x01\x00\x00\x00" "b", 5), 24);
@@ -135,7 +137,7 @@ TEST_F(TsFileContainerTest, FilePointerModeStreamsContent)
         ASSERT_EQ(std::fwrite(streamed.constData(), 1, 250, file), 250u);
         ASSERT_TRUE(saver.FinishWrite(file));
     }
-    const QByteArray bytes = ReadFileBytes(path);
+    const QByteArray bytes = ReadFile(path);
     EXPECT_EQ(U32At(bytes, 36), 250u);
     EXPECT_EQ(U32At(bytes, 32) + 250u, static_cast<std::uint32_t>(bytes.size()));
 
@@ -155,6 +157,65 @@ TEST_F(TsFileContainerTest, FilePointerModeStreamsContent)
     EXPECT_FALSE(qfileLoader.GetContentFile(&file));
 }
 
+// Writes through the record's FILE with the process's file-size limit set
+// to limit bytes, as a full disk would stop them; true when the writes
+// failed. Nothing is printed while the limit is in force.
+bool StreamIntoLimitedFile(std::FILE* file, const QByteArray& content, rlim_t limit)
+{
+    rlimit previous{};
+    if (getrlimit(RLIMIT_FSIZE, &previous) != 0) {
+        return false;
+    }
+    rlimit limited = previous;
+    limited.rlim_cur = limit;
+    const sighandler_t previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
+        std::signal(SIGXFSZ, previousHandler);
+        return false;
+    }
+    const std::size_t written = std::fwrite(content.constData(), 1, static_cast<std::size_t>(content.size()), file);
+    const bool failed = written != static_cast<std::size_t>(content.size()) || std::fflush(file) != 0;
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    return failed;
+}
+
+TEST_F(TsFileContainerTest, FailedStreamedSaveKeepsTheOldFile)
+{
+    const QString path = PathOf(QStringLiteral("arrangement.arr"));
+    const QByteArray oldContent(300 * 1024, 'o');
+    {
+        TsFileSaver saver(path, TSFILE_USING_FILEPOINTER, Types::ARR);
+        std::FILE* file = nullptr;
+        ASSERT_TRUE(saver.BeginWrite(&file));
+        ASSERT_EQ(std::fwrite(oldContent.constData(), 1, oldContent.size(), file), oldContent.size());
+        ASSERT_TRUE(saver.FinishWrite(file));
+    }
+    const QByteArray oldBytes = ReadFile(path);
+    ASSERT_GT(oldBytes.size(), oldContent.size());
+    const QByteArray newContent(300 * 1024, 'n');
+    // The disk fills after a third, a half and all of the old size; then the
+    // writer gives up without finishing.
+    for (const rlim_t limit : {rlim_t{100 * 1024}, rlim_t{150 * 1024}, rlim_t{300 * 1024}}) {
+        TsFileSaver saver(path, TSFILE_USING_FILEPOINTER, Types::ARR);
+        std::FILE* file = nullptr;
+        ASSERT_TRUE(saver.BeginWrite(&file));
+        ASSERT_TRUE(StreamIntoLimitedFile(file, newContent, limit)) << limit;
+        EXPECT_FALSE(saver.FinishWrite(file)) << limit;
+        EXPECT_EQ(ReadFile(path), oldBytes) << limit;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part"))) << limit;
+    }
+    {
+        TsFileSaver saver(path, TSFILE_USING_FILEPOINTER, Types::ARR);
+        std::FILE* file = nullptr;
+        ASSERT_TRUE(saver.BeginWrite(&file));
+        ASSERT_EQ(std::fwrite(newContent.constData(), 1, 1000, file), 1000u);
+        EXPECT_EQ(ReadFile(path), oldBytes) << "the target changes only when the write finishes";
+    }
+    EXPECT_EQ(ReadFile(path), oldBytes) << "an abandoned write";
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+}
+
 TEST_F(TsFileContainerTest, IdentificationUsesTheSignatureOnly)
 {
     const QString path = PathOf(QStringLiteral("garment.zivi"));
@@ -163,9 +224,9 @@ TEST_F(TsFileContainerTest, IdentificationUsesTheSignatureOnly)
         saver.SetContentBytes("abc");
         ASSERT_TRUE(saver.SaveFile());
     }
-    const QByteArray garment = ReadFileBytes(path);
+    const QByteArray garment = ReadFile(path);
     const QString renamed = PathOf(QStringLiteral("garment.txt"));
-    ASSERT_TRUE(WriteFileBytes(renamed, garment));
+    ASSERT_TRUE(WriteFile(renamed, garment));
     for (const QString& file : {path, renamed}) {
         TsFileLoader loader(file, TSFILE_USING_QFILE, Types::ZFAB);
         EXPECT_TRUE(loader.IsValid());
@@ -188,7 +249,7 @@ TEST_F(TsFileContainerTest, IdentificationUsesTheSignatureOnly)
         QByteArray bytes = garment;
         bytes[c.pos] = c.byte;
         const QString changed = PathOf(QStringLiteral("changed.zezi"));
-        ASSERT_TRUE(WriteFileBytes(changed, bytes));
+        ASSERT_TRUE(WriteFile(changed, bytes));
         TsFileLoader loader(changed, TSFILE_USING_QFILE, Types::ZFAB);
         EXPECT_EQ(loader.IsValid(), c.valid) << c.name;
         EXPECT_EQ(loader.GetFileType(), c.valid ? Types::ZEZI : Types::ZFAB) << c.name;
@@ -202,17 +263,17 @@ TEST_F(TsFileContainerTest, IdentificationUsesTheSignatureOnly)
         prt.type = Types::PRT;
         QByteArray bytes = prt.Build();
         const QString prtPath = PathOf(QStringLiteral("print.prt"));
-        ASSERT_TRUE(WriteFileBytes(prtPath, bytes));
+        ASSERT_TRUE(WriteFile(prtPath, bytes));
         EXPECT_EQ(TsFileLoader(prtPath, TSFILE_USING_QFILE).GetFileType(), Types::PRT);
         bytes[11] = 'q';
-        ASSERT_TRUE(WriteFileBytes(prtPath, bytes));
+        ASSERT_TRUE(WriteFile(prtPath, bytes));
         EXPECT_FALSE(TsFileLoader(prtPath, TSFILE_USING_QFILE).IsValid());
     }
 
     QByteArray negative = garment;
     ContainerTest::PutU32(negative, 20, 0xFFFFFFF0u);
     const QString negativePath = PathOf(QStringLiteral("negative.zezi"));
-    ASSERT_TRUE(WriteFileBytes(negativePath, negative));
+    ASSERT_TRUE(WriteFile(negativePath, negative));
     EXPECT_FALSE(TsFileLoader(negativePath, TSFILE_USING_QFILE).IsValid());
     EXPECT_FALSE(TsFileLoader(negativePath, TSFILE_USING_FILEPOINTER).IsValid());
 
@@ -230,7 +291,7 @@ TEST_F(TsFileContainerTest, IdentificationUsesTheSignatureOnly)
 TEST_F(TsFileContainerTest, PlainZipIsNoContainerButExtracts)
 {
     const QString member = PathOf(QStringLiteral("member.txt"));
-    ASSERT_TRUE(WriteFileBytes(member, "member text"));
+    ASSERT_TRUE(WriteFile(member, "member text"));
     const QString zipPath = PathOf(QStringLiteral("plain.zezi"));
     ASSERT_TRUE(ZipFilesToPath(zipPath, {member}, false));
 
@@ -242,15 +303,15 @@ TEST_F(TsFileContainerTest, PlainZipIsNoContainerButExtracts)
     bool fresh = true;
     ASSERT_TRUE(loader.ExtractContent(files, folder, fresh, errors)) << errors.toStdString();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(ReadFileBytes(files.first()), QByteArray("member text"));
+    EXPECT_EQ(ReadFile(files.first()), QByteArray("member text"));
 }
 
 TEST_F(TsFileContainerTest, ZippedContentExtracts)
 {
     const QString first = PathOf(QStringLiteral("first.txt"));
     const QString second = PathOf(QStringLiteral("second.txt"));
-    ASSERT_TRUE(WriteFileBytes(first, "one"));
-    ASSERT_TRUE(WriteFileBytes(second, "two"));
+    ASSERT_TRUE(WriteFile(first, "one"));
+    ASSERT_TRUE(WriteFile(second, "two"));
     const QString path = PathOf(QStringLiteral("doc.zacs"));
     {
         TsFileSaver saver(path, TSFILE_USING_QFILE, Types::ZACS);
@@ -279,7 +340,7 @@ TEST_F(TsFileContainerTest, OlderAndNewerHeaderVersions)
     v1.version = 1;
     v1.thumbnailPng = thumbnail;
     const QString v1Path = PathOf(QStringLiteral("v1.zezi"));
-    ASSERT_TRUE(WriteFileBytes(v1Path, v1.Build()));
+    ASSERT_TRUE(WriteFile(v1Path, v1.Build()));
     for (int mode : {TSFILE_USING_QFILE, TSFILE_USING_FILEPOINTER}) {
         TsFileLoader loader(v1Path, mode);
         ASSERT_TRUE(loader.IsValid()) << mode;
@@ -306,7 +367,7 @@ TEST_F(TsFileContainerTest, OlderAndNewerHeaderVersions)
     v10.metaData.insert("key", "value");
     v10.block2 = "{\n\"seamvaultIdList\" : [ \"A\", \"B\" ]\n}";
     const QString v10Path = PathOf(QStringLiteral("v10.zezi"));
-    ASSERT_TRUE(WriteFileBytes(v10Path, v10.Build()));
+    ASSERT_TRUE(WriteFile(v10Path, v10.Build()));
     TsFileLoader loader(v10Path, TSFILE_USING_QFILE);
     ASSERT_TRUE(loader.IsValid());
     EXPECT_EQ(loader.GetMetaDataMap().value(QStringLiteral("key")), QStringLiteral("value"));
@@ -317,6 +378,8 @@ TEST_F(TsFileContainerTest, OlderAndNewerHeaderVersions)
     EXPECT_EQ(content, v10.content);
     TsFileLoader streamLoader(v10Path, TSFILE_USING_FILEPOINTER);
     ASSERT_TRUE(streamLoader.IsValid());
+    EXPECT_EQ(streamLoader.GetExtraBlockText(), QString::fromUtf8(v10.block1));
+    EXPECT_EQ(streamLoader.GetSeamvaultIdList(), QStringLiteral("B"));
     std::FILE* file = nullptr;
     ASSERT_TRUE(streamLoader.GetContentFile(&file));
     QByteArray streamed(v10.content.size(), '\0');
@@ -330,9 +393,10 @@ TEST_F(TsFileContainerTest, ZeroBytesInHeaderTexts)
     ContainerTest::HandMadeContainer made;
     made.creatorName = QByteArray("ab\0cd", 5);
     const QString path = PathOf(QStringLiteral("zero.zezi"));
-    ASSERT_TRUE(WriteFileBytes(path, made.Build()));
+    ASSERT_TRUE(WriteFile(path, made.Build()));
+    // One parser serves both ways of reading: the text ends at its first zero.
     EXPECT_EQ(TsFileLoader(path, TSFILE_USING_QFILE).GetCreatorName(), QStringLiteral("ab"));
-    EXPECT_EQ(TsFileLoader(path, TSFILE_USING_FILEPOINTER).GetCreatorName().size(), 5);
+    EXPECT_EQ(TsFileLoader(path, TSFILE_USING_FILEPOINTER).GetCreatorName(), QStringLiteral("ab"));
 }
 
 TEST_F(TsFileContainerTest, ImagesAndThumbnailExchange)
@@ -416,7 +480,7 @@ TEST_F(TsFileContainerTest, PicturesOfOtherTypesAreNotLaidOut)
         saver.SetContentBytes(content);
         ASSERT_TRUE(saver.SaveFile());
     }
-    const QByteArray bytes = ReadFileBytes(path);
+    const QByteArray bytes = ReadFile(path);
     EXPECT_EQ(U32At(bytes, 32) + U32At(bytes, 36), static_cast<std::uint32_t>(bytes.size()));
     TsFileLoader loader(path, TSFILE_USING_QFILE);
     ASSERT_TRUE(loader.IsValid());
@@ -435,7 +499,7 @@ TEST_F(TsFileContainerTest, PicturesOfOtherTypesAreNotLaidOut)
         ASSERT_EQ(std::fwrite("stream", 1, 6, file), 6u);
         ASSERT_TRUE(saver.FinishWrite(file));
     }
-    const QByteArray streamBytes = ReadFileBytes(measure);
+    const QByteArray streamBytes = ReadFile(measure);
     EXPECT_EQ(U32At(streamBytes, 28), 0u);
     EXPECT_EQ(streamBytes.mid(static_cast<int>(U32At(streamBytes, 32))), QByteArray("stream"));
     TsFileLoader streamLoader(measure, TSFILE_USING_FILEPOINTER);
@@ -453,7 +517,7 @@ TEST_F(TsFileContainerTest, SavingOverAGarmentKeepsItsCreationData)
     made.metaData.insert("owner", "team");
     made.block2 = "{\n\"seamvaultIdList\" : [ \"G1\" ]\n}";
     const QString path = PathOf(QStringLiteral("shirt.zezi"));
-    ASSERT_TRUE(WriteFileBytes(path, made.Build()));
+    ASSERT_TRUE(WriteFile(path, made.Build()));
 
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     {
@@ -487,7 +551,7 @@ TEST_F(TsFileContainerTest, SaveReplacesTheFileOnlyWhenComplete)
         saver.SetContentBytes("old");
         ASSERT_TRUE(saver.SaveFile());
     }
-    const QByteArray oldBytes = ReadFileBytes(path);
+    const QByteArray oldBytes = ReadFile(path);
     QFile oldFile(path);
     ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
     {
@@ -497,7 +561,7 @@ TEST_F(TsFileContainerTest, SaveReplacesTheFileOnlyWhenComplete)
     }
     // The earlier file was never truncated or rewritten in place.
     EXPECT_EQ(oldFile.readAll(), oldBytes);
-    EXPECT_TRUE(ReadFileBytes(path).endsWith("new and longer content"));
+    EXPECT_TRUE(ReadFile(path).endsWith("new and longer content"));
 }
 
 TEST_F(TsFileContainerTest, PathOnlySaverWritesGarments)
@@ -508,7 +572,7 @@ TEST_F(TsFileContainerTest, PathOnlySaverWritesGarments)
         saver.SetContentBytes("x");
         ASSERT_TRUE(saver.SaveFile());
     }
-    EXPECT_EQ(ReadFileBytes(path).left(16), QByteArray(" ZEZI       QOR "));
+    EXPECT_EQ(ReadFile(path).left(16), QByteArray(" ZEZI       QOR "));
 }
 
 TEST_F(TsFileContainerTest, FailuresAreLogged)
@@ -519,7 +583,7 @@ TEST_F(TsFileContainerTest, FailuresAreLogged)
         EXPECT_FALSE(saver.SaveFile());
         EXPECT_FALSE(saver.SetContentBytes("refused"));
     }
-    EXPECT_TRUE(ReadFileBytes(log).contains("SaveFile() if (m_via == TSFILE_USING_FILEPOINTER)\n"));
+    EXPECT_TRUE(ReadFile(log).contains("SaveFile() if (m_via == TSFILE_USING_FILEPOINTER)\n"));
 
     const QString empty = PathOf(QStringLiteral("empty.zacs"));
     {
@@ -527,7 +591,7 @@ TEST_F(TsFileContainerTest, FailuresAreLogged)
         EXPECT_FALSE(saver.CompressContentFiles({}));
         EXPECT_FALSE(saver.BeginWrite(nullptr));
     }
-    const QByteArray logged = ReadFileBytes(log);
+    const QByteArray logged = ReadFile(log);
     EXPECT_TRUE(logged.contains(QStringLiteral("CreateContent file(%1) not exists\n").arg(empty).toLatin1()));
     // Each new record starts a fresh log.
     EXPECT_FALSE(logged.contains("TSFILE_USING_FILEPOINTER"));
@@ -540,26 +604,33 @@ TEST_F(TsFileContainerTest, UnwritableTargetIsLogged)
     TsFileSaver saver(path, TSFILE_USING_QFILE, Types::ZACS);
     saver.SetContentBytes("c");
     EXPECT_FALSE(saver.SaveFile());
-    EXPECT_TRUE(ReadFileBytes(TsFileProvider::GetLogFilePath())
+    EXPECT_TRUE(ReadFile(TsFileProvider::GetLogFilePath())
                     .contains(QStringLiteral("SaveFile() file(%1) open fail! error=(").arg(path).toLatin1()));
 }
 
-TEST_F(TsFileContainerTest, TypeOutsideTheTableRaisesTheAssertionOnlyWhenWriting)
+TEST_F(TsFileContainerTest, TypeOutsideTheTableIsNotWrittenAndDoesNotQuit)
 {
     TakeFatalErrorRecords();
-    // Queries on an invalid loader never raise it.
+    TakeQuitRequestCount();
     TsFileLoader loader(PathOf(QStringLiteral("none.bin")), TSFILE_USING_QFILE);
     EXPECT_FALSE(loader.HasThumbnail());
-    EXPECT_TRUE(TakeFatalErrorRecords().empty());
 
+    // A record without a signature would not read back: the save reports
+    // failure and leaves no file.
     const QString path = PathOf(QStringLiteral("untyped.bin"));
-    TsFileSaver saver(path, TSFILE_USING_QFILE, Types::kNoFileType);
-    saver.SetContentBytes("c");
-    EXPECT_TRUE(saver.SaveFile());
-    EXPECT_EQ(TakeFatalErrorRecords().size(), 1u);
-    TakeQuitRequestCount();
-    EXPECT_EQ(ReadFileBytes(path).left(16), QByteArray(16, '\0'));
-    EXPECT_FALSE(TsFileLoader(path, TSFILE_USING_QFILE).IsValid());
+    {
+        TsFileSaver saver(path, TSFILE_USING_QFILE, Types::kNoFileType);
+        saver.SetContentBytes("c");
+        EXPECT_FALSE(saver.SaveFile());
+    }
+    {
+        TsFileSaver saver(path, TSFILE_USING_FILEPOINTER, Types::kNoFileType);
+        std::FILE* file = nullptr;
+        EXPECT_FALSE(saver.BeginWrite(&file));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(TakeFatalErrorRecords().empty());
+    EXPECT_EQ(TakeQuitRequestCount(), 0);
 }
 
 // Every container type is written and read back in both access modes.
@@ -627,32 +698,30 @@ TEST_F(TsFileContainerTest, CountsBeyondTheFileAreInvalid)
         const char* name;
         int pos;
         std::uint32_t value;
-        bool checkStreamMode;
     } cases[] = {
-        {"header length", 20, 0x7FFFFFF0u, false},
-        {"header string", 64, 0xFFFFFFF0u, true},
-        {"metadata count", 150, 0xFFFFFFFFu, true},
-        {"metadata count too large for the rest", 150, 1000u, true},
-        {"block 1 size", blockFieldsEnd - 12, 0x7FFFFFF0u, false},
-        {"block 1 offset", blockFieldsEnd - 16, 0x7FFFFFF0u, false},
+        {"header length", 20, 0x7FFFFFF0u},
+        {"header string", 64, 0xFFFFFFF0u},
+        {"metadata count", 150, 0xFFFFFFFFu},
+        {"metadata count too large for the rest", 150, 1000u},
+        {"block 1 size", blockFieldsEnd - 12, 0x7FFFFFF0u},
+        {"block 1 offset", blockFieldsEnd - 16, 0x7FFFFFF0u},
     };
     ASSERT_EQ(U32At(good, 150), 1u);
     const QString path = PathOf(QStringLiteral("damaged.zezi"));
     for (const auto& c : cases) {
         QByteArray bytes = good;
         ContainerTest::PutU32(bytes, c.pos, c.value);
-        ASSERT_TRUE(WriteFileBytes(path, bytes));
+        ASSERT_TRUE(WriteFile(path, bytes));
+        // Both ways of reading the file check the same counts.
         EXPECT_FALSE(TsFileLoader(path, TSFILE_USING_QFILE).IsValid()) << c.name;
-        if (c.checkStreamMode) {
-            EXPECT_FALSE(TsFileLoader(path, TSFILE_USING_FILEPOINTER).IsValid()) << c.name;
-        }
+        EXPECT_FALSE(TsFileLoader(path, TSFILE_USING_FILEPOINTER).IsValid()) << c.name;
     }
     // Content and picture sizes are checked when they are read.
     QByteArray bytes = good;
     ContainerTest::PutU32(bytes, 36, 0x7FFFFFF0u);
     ContainerTest::PutU32(bytes, 28, 0x7FFFFFF0u);
     ContainerTest::PutU32(bytes, 24, 30u);
-    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    ASSERT_TRUE(WriteFile(path, bytes));
     TsFileLoader loader(path, TSFILE_USING_QFILE);
     ASSERT_TRUE(loader.IsValid());
     QByteArray content;
@@ -666,7 +735,7 @@ TEST_F(TsFileContainerTest, CountsBeyondTheFileAreInvalid)
 TEST_F(TsFileContainerTest, TruncationAtAnyByte)
 {
     const QString member = PathOf(QStringLiteral("member.txt"));
-    ASSERT_TRUE(WriteFileBytes(member, "zip member"));
+    ASSERT_TRUE(WriteFile(member, "zip member"));
     const QString full = PathOf(QStringLiteral("full.zezi"));
     {
         TsFileSaver saver(full, TSFILE_USING_QFILE, Types::ZEZI);
@@ -677,10 +746,10 @@ TEST_F(TsFileContainerTest, TruncationAtAnyByte)
         ASSERT_TRUE(saver.CompressContentFiles({member}));
         ASSERT_TRUE(saver.SaveFile());
     }
-    const QByteArray bytes = ReadFileBytes(full);
+    const QByteArray bytes = ReadFile(full);
     const QString path = PathOf(QStringLiteral("cut.zezi"));
     for (int length = 0; length < bytes.size(); ++length) {
-        ASSERT_TRUE(WriteFileBytes(path, bytes.left(length)));
+        ASSERT_TRUE(WriteFile(path, bytes.left(length)));
         {
             TsFileLoader loader(path, TSFILE_USING_QFILE);
             QImage image;

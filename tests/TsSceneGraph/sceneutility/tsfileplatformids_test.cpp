@@ -20,9 +20,9 @@ namespace Tessaro {
 namespace {
 
 using Types = TsFilePropertyManager;
-using ContainerTest::ReadFileBytes;
+using ContainerTest::ReadFile;
 using ContainerTest::U32At;
-using ContainerTest::WriteFileBytes;
+using ContainerTest::WriteFile;
 
 class TsFilePlatformIdTest : public ::testing::Test
 {
@@ -56,10 +56,10 @@ TEST_F(TsFilePlatformIdTest, SingleItemFilesTakeOneId)
     EXPECT_EQ(loader.GetSeamvaultIdText(), QStringLiteral("{\n\"seamvaultIdList\" : [ \"T1\" ]\n}"));
     EXPECT_EQ(loader.GetSeamvaultIdList(), QStringLiteral("T1"));
 
-    const QByteArray before = ReadFileBytes(path);
+    const QByteArray before = ReadFile(path);
     EXPECT_FALSE(TsFileQorApiSeamvaultIDHelper(path).WriteToFile(QStringLiteral("T2")));
     EXPECT_EQ(Codes(), std::vector<int>{10000});
-    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(ReadFile(path), before);
 }
 
 TEST_F(TsFilePlatformIdTest, GarmentsCollectIdsInOrder)
@@ -92,7 +92,7 @@ TEST_F(TsFilePlatformIdTest, MetadataRewriteOfAnOlderFile)
     made.frontPng = ContainerTest::PngBytes(ContainerTest::MakeImage(9, Qt::blue));
     made.metaData.insert("k", "v");
     const QString path = PathOf(QStringLiteral("old.zezi"));
-    ASSERT_TRUE(WriteFileBytes(path, made.Build()));
+    ASSERT_TRUE(WriteFile(path, made.Build()));
 
     const QString api = QStringLiteral("{\n\"name\" : \"new\"\n}");
     ASSERT_TRUE(TsFileQorApiMetaDataHelper(path).WriteToFile(api));
@@ -111,14 +111,14 @@ TEST_F(TsFilePlatformIdTest, MetadataRewriteOfAnOlderFile)
     QByteArray content;
     ASSERT_TRUE(loader.GetContentBytes(content));
     EXPECT_EQ(content, made.content);
-    const QByteArray bytes = ReadFileBytes(path);
+    const QByteArray bytes = ReadFile(path);
     EXPECT_EQ(U32At(bytes, 32) + U32At(bytes, 36), static_cast<std::uint32_t>(bytes.size()));
 }
 
 TEST_F(TsFilePlatformIdTest, RawFilesAreWrappedIntoGarments)
 {
     const QString path = PathOf(QStringLiteral("raw.bin"));
-    ASSERT_TRUE(WriteFileBytes(path, "plain old bytes"));
+    ASSERT_TRUE(WriteFile(path, "plain old bytes"));
     ASSERT_TRUE(TsFileQorApiMetaDataHelper(path).WriteToFile(QStringLiteral("{\n\n}")));
     TsFileLoader loader(path, TSFILE_USING_QFILE);
     ASSERT_TRUE(loader.IsValid());
@@ -128,7 +128,7 @@ TEST_F(TsFilePlatformIdTest, RawFilesAreWrappedIntoGarments)
     EXPECT_EQ(content, QByteArray("plain old bytes"));
 
     const QString empty = PathOf(QStringLiteral("empty.bin"));
-    ASSERT_TRUE(WriteFileBytes(empty, QByteArray()));
+    ASSERT_TRUE(WriteFile(empty, QByteArray()));
     EXPECT_FALSE(TsFileQorApiMetaDataHelper(empty).WriteToFile(QStringLiteral("{}")));
     EXPECT_EQ(Codes(), std::vector<int>{9004});
 }
@@ -145,11 +145,11 @@ TEST_F(TsFilePlatformIdTest, MissingFilesAndFailedWrites)
     // A name so long that no temporary file can be made beside it: the
     // rewrite cannot be written, says so, and leaves the file as it was.
     const QString longName = QString(245, QLatin1Char('n')) + QStringLiteral(".zezi");
-    const QByteArray before = ReadFileBytes(WriteContainer(QStringLiteral("short.zezi"), Types::ZEZI, "content"));
+    const QByteArray before = ReadFile(WriteContainer(QStringLiteral("short.zezi"), Types::ZEZI, "content"));
     const QString path = PathOf(longName);
-    ASSERT_TRUE(WriteFileBytes(path, before));
+    ASSERT_TRUE(WriteFile(path, before));
     EXPECT_FALSE(TsFileQorApiMetaDataHelper(path).WriteToFile(QStringLiteral("{}")));
-    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(ReadFile(path), before);
 }
 
 TEST_F(TsFilePlatformIdTest, PicturesAsPngBuffers)

@@ -7,6 +7,7 @@
 #include "scenegraph/property/legacystream.h"
 #include "scenegraph/property/stitchnormalmapproperty.h"
 #include "scenegraph/rendershape/shape.h"
+#include "scenegraph/value/littleendian.h"
 #include "scenegraph/value/tsmap.h"
 #include "utility/programfolders.h"
 #include "utility/settingsstore.h"
@@ -395,13 +396,9 @@ void StitchProperty::Save(TsMap& map, bool saveFlag) const
     map.Set("fStitchSpace", fStitchSpace);
     map.Set("enRenderType", enRenderType);
     map.Set("bPuckeringShow", bPuckeringShow);
-    unsigned char block[kStitchDataWords * 4];
+    std::uint8_t block[kStitchDataWords * 4];
     for (int word = 0; word < kStitchDataWords; ++word) {
-        const std::uint32_t value = static_cast<std::uint32_t>(m_stitchData[word]);
-        block[word * 4 + 0] = static_cast<unsigned char>(value);
-        block[word * 4 + 1] = static_cast<unsigned char>(value >> 8);
-        block[word * 4 + 2] = static_cast<unsigned char>(value >> 16);
-        block[word * 4 + 3] = static_cast<unsigned char>(value >> 24);
+        WriteU32LE(block + word * 4, static_cast<std::uint32_t>(m_stitchData[word]));
     }
     map.Set("baStitch_data", TsVariant(block, sizeof(block)));
     map.Set("fStitchDistance", fStitchDistance);
@@ -460,10 +457,7 @@ void StitchProperty::Load(const TsMap& map, const QString& folder, int normalMap
     if (map.GetByteArray("baStitch_data", block)) {
         const std::size_t words = std::min<std::size_t>(block.size(), kStitchDataWords * 4) / 4;
         for (std::size_t word = 0; word < words; ++word) {
-            std::uint32_t value = 0;
-            for (int byte = 3; byte >= 0; --byte) {
-                value = (value << 8) | static_cast<unsigned char>(block[word * 4 + byte]);
-            }
+            const std::uint32_t value = ReadU32LE(reinterpret_cast<const std::uint8_t*>(block.data() + word * 4));
             m_stitchData[word] = static_cast<std::int32_t>(value);
         }
     }

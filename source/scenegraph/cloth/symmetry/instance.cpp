@@ -24,7 +24,7 @@ void Instance::SetNextInstance(const std::shared_ptr<Instance>& from, const std:
 
 void Instance::InsertInstance(const std::shared_ptr<Instance>& other)
 {
-    tsAssert(static_cast<bool>(other), __FILE__, __LINE__);
+    TS_ASSERT_RECOVER(other, return );
     const std::shared_ptr<Instance> self = LockSharedFromThis<Instance>(this);
     if (!other || !self) {
         return;
