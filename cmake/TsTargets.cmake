@@ -62,9 +62,6 @@ function(ts_add_tests layer)
     endif()
     add_executable(${layer}_tests ${sources})
     ts_reuse_test_pch(${layer}_tests)
-    # Test files still repeat file-local helpers under one name; they join
-    # unity batches once those helpers are shared in tests/support.
-    set_target_properties(${layer}_tests PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${layer}_tests PRIVATE ${ARG_MAIN} ${ARG_LIBS} GTest::gmock)
     if(TARGET ${layer})
         target_link_libraries(${layer}_tests PRIVATE ${layer})
@@ -111,20 +108,7 @@ endfunction()
 # Files that still define a file-local helper under a name another file of
 # their target uses too; they compile alone until the helpers are shared.
 set(TS_UNITY_SKIP
-    source/scenegraph/material/texture.cpp
-    source/scenegraph/property/patternphysicalproperty.cpp
-    source/scenegraph/property/puckeringproperty.cpp
-    source/scenegraph/property/puckeringpropertypreset.cpp
-    source/scenegraph/property/seamlinepairproperty.cpp
-    source/scenegraph/property/topstitchstylepropertypreset.cpp
     source/scenegraph/sceneobject/transformer3drendering.cpp
-    source/scenegraph/sceneobject/transformer3dwalks.cpp
-    source/scenegraph/sceneutility/contentfile.cpp
-    source/scenegraph/sceneutility/tscostinfo.cpp
-    source/scenegraph/sceneutility/tsfileqorapihelper.cpp
-    source/scenegraph/value/tsvariant.cpp
-    source/utility/outlinegeometry.cpp
     source/utility/programfolders.cpp
-    source/utility/zippacking.cpp
     source/utility/zipunpacking.cpp)
 list(TRANSFORM TS_UNITY_SKIP PREPEND "${PROJECT_SOURCE_DIR}/")

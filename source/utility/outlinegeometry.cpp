@@ -3,6 +3,7 @@
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/compatibility/dxf/dxfpoint.h"
 #include "scenegraph/geometry/geometry2d.h"
+#include "scenegraph/geometry/mathconstants.h"
 #include "scenegraph/geometry/quaternion.h"
 #include "utility/convexhull/hullsolver.h"
 
@@ -14,7 +15,6 @@ namespace Tessaro {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 // Points closer than this count as one (closing an outline, touching ends).
 constexpr float kMeetDistance = 0.1f;
 // Radius of a straight run (mean curvature below 0.001).

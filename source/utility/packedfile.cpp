@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kGunzipBlockSize = 16384;
 
-QString Translate(const char* text)
+QString TrPackedFile(const char* text)
 {
     return QCoreApplication::translate("PackedFile", text);
 }
@@ -65,7 +65,7 @@ bool AppendToContainerArchive(const QString& assetPath, const QString& addedPath
     QString folder;
     QString log;
     if (!UnzipFiles(archivePath, unpacked, folder, log, true)) {
-        AppendBugReportText(PlainMessageToHtml(Translate("Failed to load the file.")
+        AppendBugReportText(PlainMessageToHtml(TrPackedFile("Failed to load the file.")
                                 + QStringLiteral(". Unzip error - %1, log=%2, free disk space=%3")
                                       .arg(folder, log, GetFreeDiskSpaceText())),
             QStringLiteral("W14009"), __FILE__, __LINE__);
@@ -90,7 +90,7 @@ bool AppendToContainerArchive(const QString& assetPath, const QString& addedPath
     }
     if (!packed) {
         RemoveFileIfExists(newPath);
-        ShowMessageDialog(Translate("Failed to save file."));
+        ShowMessageDialog(TrPackedFile("Failed to save file."));
         return false;
     }
     RemoveFileUtf8(addedPath);
@@ -233,7 +233,7 @@ bool DetectPackedFileKind(
         if (UnzipFiles(path, files, folder, log, useWorkFolder)) {
             return true;
         }
-        AppendBugReportText(PlainMessageToHtml(Translate("Failed to read the pac file. Unzip error - %1, log=%2")
+        AppendBugReportText(PlainMessageToHtml(TrPackedFile("Failed to read the pac file. Unzip error - %1, log=%2")
                                                    .arg(folder, log)),
             QStringLiteral("W14009"), __FILE__, __LINE__);
         return false;
@@ -249,11 +249,11 @@ bool ReportMissingOrEmptyFile(const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        ShowMessageDialog(Translate("Failed to load. Invalid file path."));
+        ShowMessageDialog(TrPackedFile("Failed to load. Invalid file path."));
         return true;
     }
     if (info.size() <= 0) {
-        ShowMessageDialog(Translate("Failed to load. Corrupted File."));
+        ShowMessageDialog(TrPackedFile("Failed to load. Corrupted File."));
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "scenegraph/geometry/geometry2d.h"
 
 #include "scenegraph/geometry/geometry3d.h"
+#include "scenegraph/geometry/mathconstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace Tessaro {
 
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 float Cross2D(const Vec2& a, const Vec2& b)
 {

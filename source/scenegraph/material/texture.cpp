@@ -6,6 +6,7 @@
 #include "scenegraph/value/tsvariantlist.h"
 #include "scenegraph/property/legacystream.h"
 #include "utility/cstreamscanner.h"
+#include "utility/fileutility.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
@@ -31,12 +32,6 @@ QString StoredFileName(const QString& path)
 {
     const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return cut < 0 ? path : path.mid(cut + 1);
-}
-
-bool IsExistingFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return !path.isEmpty() && info.exists() && !info.isDir();
 }
 
 bool IsDocumentArtworkPath(const QString& path)

@@ -34,7 +34,7 @@ constexpr std::uint64_t kMinLegacyStitchBytes = 17;
 // The smallest legacy puckering record: its version word.
 constexpr std::uint64_t kMinLegacyPuckeringBytes = 4;
 
-QString Translate(const char* text)
+QString TrMultiStitch(const char* text)
 {
     return QCoreApplication::translate("MultiStitchProperty", text);
 }
@@ -369,7 +369,7 @@ bool MultiStitchProperty::SavePreset(const QString& path)
     const QString mapPath = TemporaryMapFilePath(path);
     std::FILE* mapFile = OpenFileByMode(mapPath, 0);
     if (!mapFile) {
-        ShowMessageDialog(Translate("Failed to save the Multi Stitch Preset (MSTP) file."));
+        ShowMessageDialog(TrMultiStitch("Failed to save the Multi Stitch Preset (MSTP) file."));
         return false;
     }
     TsMap map;
@@ -397,12 +397,12 @@ bool MultiStitchProperty::SavePreset(const QString& path)
     {
         TsFileSaver saver(path, TSFILE_USING_QFILE, kPresetContainerType);
         if (!written || !closed || !saver.CompressContentFiles(content)) {
-            ShowMessageDialog(Translate("Failed to save Multi Stitch Preset during compression."));
+            ShowMessageDialog(TrMultiStitch("Failed to save Multi Stitch Preset during compression."));
         } else {
             saver.SetThumbnail(m_preview);
             ok = saver.SaveFile();
             if (!ok) {
-                ShowMessageDialogOfType(Translate("Failed to save the Topstitch Preset (MSTP)."), 2);
+                ShowMessageDialogOfType(TrMultiStitch("Failed to save the Topstitch Preset (MSTP)."), 2);
             }
         }
     }

@@ -25,9 +25,9 @@ namespace Tessaro {
 namespace {
 
 // Streams from this version on belong to a newer program.
-constexpr std::uint32_t kFirstRefusedStreamVersion = 280;
+constexpr std::uint32_t kFirstRefusedPtpStreamVersion = 280;
 
-QString Translate(const char* text)
+QString TrPuckering(const char* text)
 {
     return QCoreApplication::translate("PuckeringProperty", text);
 }
@@ -49,7 +49,7 @@ bool PuckeringProperty::SavePreset(const QString& path)
     TsMap map;
     Save(map);
     if (!PresetContent::WriteRecord(map, recordPath)) {
-        ShowMessageDialog(Translate("Failed to save the Puckering Property Preset."));
+        ShowMessageDialog(TrPuckering("Failed to save the Puckering Property Preset."));
         return false;
     }
 
@@ -58,7 +58,7 @@ bool PuckeringProperty::SavePreset(const QString& path)
 
     TsFileSaver saver(path, TSFILE_USING_QFILE, TsFilePropertyManager::PTP);
     if (!saver.CompressContentFiles(content)) {
-        ShowMessageDialog(Translate("Failed to save the Puckering Property Preset during compression."));
+        ShowMessageDialog(TrPuckering("Failed to save the Puckering Property Preset during compression."));
         return false;
     }
     saver.SetApiMetaDataText(SerializeJsonToString(QVariant(mapApiMetaData)));
@@ -79,7 +79,7 @@ bool PuckeringProperty::LoadPreset(QString filePath)
 {
     TsFileLoader loader(filePath, TSFILE_USING_QFILE, TsFilePropertyManager::PTP);
     QStringList files;
-    if (!PresetContent::Extract(loader, files, Translate("Failed to load the Puckering Style Preset. Unzip error."),
+    if (!PresetContent::Extract(loader, files, TrPuckering("Failed to load the Puckering Style Preset. Unzip error."),
                                 __FILE__)) {
         return false;
     }
@@ -97,7 +97,7 @@ bool PuckeringProperty::LoadPreset(QString filePath)
             TsMap map;
             bool streamLoaded = false;
             const auto form = PresetContent::ReadRecord(
-                file, map, kFirstRefusedStreamVersion,
+                file, map, kFirstRefusedPtpStreamVersion,
                 QStringLiteral("The PTP file was made on the higher version of the software"), readStream,
                 streamLoaded);
             if (form == PresetContent::RecordForm::Map) {

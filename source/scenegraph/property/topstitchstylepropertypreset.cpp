@@ -28,13 +28,13 @@ namespace Tessaro {
 namespace {
 
 // Streams from this version on come from a newer program.
-constexpr std::uint32_t kFirstRefusedStreamVersion = 280;
+constexpr std::uint32_t kFirstRefusedSstStreamVersion = 280;
 // The reader version handed to the map loader of a preset.
 constexpr unsigned kPresetMapVersion = 1000;
-constexpr int kThumbnailSize = 72;
+constexpr int kSstThumbnailSize = 72;
 constexpr int kPreviewSize = 500;
 
-QString Translate(const char* text)
+QString TrTopStitchStyle(const char* text)
 {
     return QCoreApplication::translate("TopStitchStyleProperty", text);
 }
@@ -48,7 +48,7 @@ bool TopStitchStyleProperty::SavePreset(const QString& path)
     Save(map, 0);
     map.Set("bIsStitchOBJ", TsVariant(bIsStitchObj));
     if (!PresetContent::WriteRecord(map, recordPath)) {
-        ShowMessageDialog(Translate("Failed to save the Topstitch Property Preset."));
+        ShowMessageDialog(TrTopStitchStyle("Failed to save the Topstitch Property Preset."));
         return false;
     }
 
@@ -60,7 +60,7 @@ bool TopStitchStyleProperty::SavePreset(const QString& path)
     TsFileSaver saver(path, TSFILE_USING_QFILE, TsFilePropertyManager::SST);
     if (!saver.CompressContentFiles(content)) {
         RemoveFileUtf8(recordPath);
-        ShowMessageDialog(Translate("Failed to save the Topstitch Property Preset during compression."));
+        ShowMessageDialog(TrTopStitchStyle("Failed to save the Topstitch Property Preset during compression."));
         return false;
     }
     saver.SetApiMetaDataText(SerializeJsonToString(QVariant(m_apiMetaData)));
@@ -73,7 +73,7 @@ bool TopStitchStyleProperty::SavePreset(const QString& path)
             m_multiStitch->RenderPreview(size, size, side);
             return std::make_unique<QPixmap>(QPixmap::fromImage(m_multiStitch->GetPreview()));
         };
-        m_thumbnail = render(kThumbnailSize, MultiStitchProperty::PreviewFront);
+        m_thumbnail = render(kSstThumbnailSize, MultiStitchProperty::PreviewFront);
         saver.SetThumbnail(m_thumbnail->toImage());
         m_frontPreview = render(kPreviewSize, MultiStitchProperty::PreviewFront);
         m_backPreview = render(kPreviewSize, MultiStitchProperty::PreviewBack);
@@ -89,7 +89,7 @@ bool TopStitchStyleProperty::SavePreset(const QString& path)
 
     if (!saver.SaveFile()) {
         RemoveFileUtf8(recordPath);
-        ShowMessageDialogOfType(Translate("Failed to save Topstitch Style Preset (SST)."), 2);
+        ShowMessageDialogOfType(TrTopStitchStyle("Failed to save Topstitch Style Preset (SST)."), 2);
         return false;
     }
     RemoveFileUtf8(recordPath);
@@ -120,7 +120,7 @@ bool TopStitchStyleProperty::LoadPreset(QString filePath)
             TsMap map;
             bool streamLoaded = false;
             const auto form = PresetContent::ReadRecord(
-                file, map, kFirstRefusedStreamVersion,
+                file, map, kFirstRefusedSstStreamVersion,
                 QStringLiteral("The SEW file was made on the higher version of the software"), readStream,
                 streamLoaded);
             if (form == PresetContent::RecordForm::Map) {

@@ -1,6 +1,7 @@
 #include "scenegraph/sceneobject/transformer2d.h"
 
 #include "scenegraph/geometry/geometry2d.h"
+#include "scenegraph/geometry/mathconstants.h"
 #include "scenegraph/geometry/quaternion.h"
 #include "scenegraph/value/littleendian.h"
 #include "scenegraph/value/tsmap.h"
@@ -14,7 +15,6 @@
 namespace Tessaro {
 
 namespace {
-constexpr float kPi = 3.1415927f;
 
 Mat3 Translation(const Vec2& offset)
 {

@@ -8,6 +8,7 @@
 #include "scenegraph/avatar/clothjoint.h"
 #include "scenegraph/avatar/joint.h"
 #include "scenegraph/controller/skincontroller.h"
+#include "scenegraph/geometry/mathconstants.h"
 #include "scenegraph/geometry/quaternion.h"
 #include "scenegraph/library.h"
 #include "scenegraph/material/material.h"
@@ -24,7 +25,6 @@
 namespace Tessaro {
 
 namespace {
-constexpr float kPi = 3.1415927f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr std::int32_t kShapeTypeSkippedInClones = 5;
 

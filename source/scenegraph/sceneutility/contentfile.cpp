@@ -19,7 +19,7 @@
 namespace Tessaro {
 namespace {
 
-QString Translate(const char* text)
+QString TrContentFile(const char* text)
 {
     return QCoreApplication::translate("ContentFile", text);
 }
@@ -130,7 +130,7 @@ bool LoadZipperFile(const QString& path, QStringList& objFiles, QString& pngFile
     QString folder;
     QString log;
     if (!UnzipFiles(path, files, folder, log, true)) {
-        AppendBugReportText(PlainMessageToHtml(Translate("Failed to load the Zipper file. Unzip error.")
+        AppendBugReportText(PlainMessageToHtml(TrContentFile("Failed to load the Zipper file. Unzip error.")
                                 + QStringLiteral(" - %1, log=%2, free disk space=%3")
                                       .arg(path, log, GetFreeDiskSpaceText())),
             QStringLiteral("E12013"), __FILE__, __LINE__);
@@ -151,7 +151,7 @@ bool LoadZipperFile(const QString& path, QStringList& objFiles, QString& pngFile
     if (hasPng && hasObj) {
         return true;
     }
-    ShowMessageDialog(Translate("Failed to load the file. Invalid file."));
+    ShowMessageDialog(TrContentFile("Failed to load the file. Invalid file."));
     RemoveFolderRecursively(folder);
     return false;
 }

@@ -83,24 +83,11 @@ QByteArray EncodePng(const QImage& image)
     return bytes;
 }
 
-void AppendU32(QByteArray& out, std::uint32_t value)
-{
-    std::uint8_t bytes[4];
-    WriteU32LE(bytes, value);
-    out.append(reinterpret_cast<const char*>(bytes), 4);
-}
-
 void AppendI64(QByteArray& out, std::int64_t value)
 {
     const auto bits = static_cast<std::uint64_t>(value);
-    AppendU32(out, static_cast<std::uint32_t>(bits));
-    AppendU32(out, static_cast<std::uint32_t>(bits >> 32));
-}
-
-void AppendCounted(QByteArray& out, const QByteArray& bytes)
-{
-    AppendU32(out, static_cast<std::uint32_t>(bytes.size()));
-    out.append(bytes);
+    AppendU32LE(out, static_cast<std::uint32_t>(bits));
+    AppendU32LE(out, static_cast<std::uint32_t>(bits >> 32));
 }
 
 // Little-endian fields from a byte range; every read checks the bytes left.
@@ -920,50 +907,50 @@ bool TsFileProvider::LayoutRecord(const EncodedImages& images)
 void TsFileProvider::WriteHeaderToStream(QByteArray& out) const
 {
     out.append(reinterpret_cast<const char*>(m_signature.data()), Types::kSignatureSize);
-    AppendU32(out, m_headerVersion);
-    AppendU32(out, static_cast<std::uint32_t>(m_headerLength));
-    AppendU32(out, m_thumbnailOffset);
-    AppendU32(out, m_thumbnailSize);
-    AppendU32(out, m_contentOffset);
-    AppendU32(out, m_FileContentSize);
+    AppendU32LE(out, m_headerVersion);
+    AppendU32LE(out, static_cast<std::uint32_t>(m_headerLength));
+    AppendU32LE(out, m_thumbnailOffset);
+    AppendU32LE(out, m_thumbnailSize);
+    AppendU32LE(out, m_contentOffset);
+    AppendU32LE(out, m_FileContentSize);
     AppendI64(out, m_creationTime);
-    AppendU32(out, m_creatorNumber);
+    AppendU32LE(out, m_creatorNumber);
     AppendI64(out, m_modificationTime);
-    AppendU32(out, m_modifierNumber);
-    AppendCounted(out, TextCodec::ToLocal8Bit(m_creatorName));
+    AppendU32LE(out, m_modifierNumber);
+    AppendCountedLE(out, TextCodec::ToLocal8Bit(m_creatorName));
     for (const QString& text : m_spareTexts) {
-        AppendCounted(out, TextCodec::ToLocal8Bit(text));
+        AppendCountedLE(out, TextCodec::ToLocal8Bit(text));
     }
-    AppendCounted(out, TextCodec::ToLocal8Bit(m_editionText));
+    AppendCountedLE(out, TextCodec::ToLocal8Bit(m_editionText));
     for (std::uint32_t number : m_programVersion) {
-        AppendU32(out, number);
+        AppendU32LE(out, number);
     }
-    AppendU32(out, m_previewFrontOffset);
-    AppendU32(out, m_previewFrontSize);
-    AppendU32(out, m_previewLeftOffset);
-    AppendU32(out, m_previewLeftSize);
-    AppendU32(out, m_previewBackOffset);
-    AppendU32(out, m_previewBackSize);
-    AppendU32(out, m_fabricThumbnailOffset);
-    AppendU32(out, m_fabricThumbnailSize);
-    AppendU32(out, static_cast<std::uint32_t>(m_metaData.size()));
+    AppendU32LE(out, m_previewFrontOffset);
+    AppendU32LE(out, m_previewFrontSize);
+    AppendU32LE(out, m_previewLeftOffset);
+    AppendU32LE(out, m_previewLeftSize);
+    AppendU32LE(out, m_previewBackOffset);
+    AppendU32LE(out, m_previewBackSize);
+    AppendU32LE(out, m_fabricThumbnailOffset);
+    AppendU32LE(out, m_fabricThumbnailSize);
+    AppendU32LE(out, static_cast<std::uint32_t>(m_metaData.size()));
     for (auto it = m_metaData.constBegin(); it != m_metaData.constEnd(); ++it) {
-        AppendCounted(out, TextCodec::ToLocal8Bit(it.key()));
-        AppendCounted(out, TextCodec::ToLocal8Bit(it.value()));
+        AppendCountedLE(out, TextCodec::ToLocal8Bit(it.key()));
+        AppendCountedLE(out, TextCodec::ToLocal8Bit(it.value()));
     }
-    AppendU32(out, m_topstitchFrontOffset);
-    AppendU32(out, m_topstitchFrontSize);
-    AppendU32(out, m_topstitchBackOffset);
-    AppendU32(out, m_topstitchBackSize);
-    AppendU32(out, m_spareImageOffset);
-    AppendU32(out, m_spareImageSize);
-    AppendU32(out, m_customFabricThumbnailOffset);
-    AppendU32(out, m_customFabricThumbnailSize);
+    AppendU32LE(out, m_topstitchFrontOffset);
+    AppendU32LE(out, m_topstitchFrontSize);
+    AppendU32LE(out, m_topstitchBackOffset);
+    AppendU32LE(out, m_topstitchBackSize);
+    AppendU32LE(out, m_spareImageOffset);
+    AppendU32LE(out, m_spareImageSize);
+    AppendU32LE(out, m_customFabricThumbnailOffset);
+    AppendU32LE(out, m_customFabricThumbnailSize);
     out.append(static_cast<char>(m_bHeaderFlag ? 1 : 0));
-    AppendU32(out, m_block1Offset);
-    AppendU32(out, m_block1Size);
-    AppendU32(out, m_block2Offset);
-    AppendU32(out, m_block2Size);
+    AppendU32LE(out, m_block1Offset);
+    AppendU32LE(out, m_block1Size);
+    AppendU32LE(out, m_block2Offset);
+    AppendU32LE(out, m_block2Size);
 }
 
 void TsFileProvider::AppendImagesAndBlocks(QByteArray& out, const EncodedImages& images) const
@@ -975,8 +962,8 @@ void TsFileProvider::AppendImagesAndBlocks(QByteArray& out, const EncodedImages&
             out.append(images.png[static_cast<std::size_t>(i)]);
         }
     }
-    AppendCounted(out, m_apiMetaDataText.toUtf8());
-    AppendCounted(out, m_seamvaultIdText.toUtf8());
+    AppendCountedLE(out, m_apiMetaDataText.toUtf8());
+    AppendCountedLE(out, m_seamvaultIdText.toUtf8());
 }
 
 bool TsFileProvider::PrepareLayout()
@@ -1086,7 +1073,7 @@ bool TsFileProvider::FinishWrite(std::FILE* /*file*/)
     if (ok) {
         m_FileContentSize = static_cast<std::uint32_t>(end - static_cast<long>(m_contentOffset));
         QByteArray field;
-        AppendU32(field, m_FileContentSize);
+        AppendU32LE(field, m_FileContentSize);
         ok = std::fseek(m_pFile, kContentSizeFieldOffset, SEEK_SET) == 0
              && std::fwrite(field.constData(), 1, 4, m_pFile) == 4 && std::fflush(m_pFile) == 0;
     }

@@ -2,6 +2,7 @@
 
 #include "scenegraph/sceneutility/tsfileloader.h"
 #include "scenegraph/sceneutility/tsfilesaver.h"
+#include "scenegraph/value/littleendian.h"
 #include "utility/apierrorlist.h"
 #include "utility/fileutility.h"
 #include "utility/pathutility.h"
@@ -16,19 +17,6 @@
 #include <limits>
 
 namespace Tessaro {
-
-namespace {
-
-void AppendCounted(QByteArray& out, const QByteArray& bytes)
-{
-    const auto count = static_cast<std::uint32_t>(bytes.size());
-    for (int i = 0; i < 4; ++i) {
-        out.append(static_cast<char>(count >> (8 * i)));
-    }
-    out.append(bytes);
-}
-
-} // namespace
 
 TsFileQorApiHelper::TsFileQorApiHelper(const QString& path) : m_path(ToForwardSlashPath(path)) {}
 
@@ -116,8 +104,8 @@ bool TsFileQorApiHelper::WriteAll()
     if (m_imageBytes) {
         out.append(*m_imageBytes);
     }
-    AppendCounted(out, m_saver->GetExtraBlockText().toUtf8());
-    AppendCounted(out, m_saver->GetSeamvaultIdText().toUtf8());
+    AppendCountedLE(out, m_saver->GetExtraBlockText().toUtf8());
+    AppendCountedLE(out, m_saver->GetSeamvaultIdText().toUtf8());
     if (m_contentBytes) {
         out.append(*m_contentBytes);
     }

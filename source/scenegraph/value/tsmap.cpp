@@ -20,7 +20,6 @@ namespace Tessaro {
 
 namespace {
 
-constexpr std::uint64_t kMaxU32 = std::numeric_limits<std::uint32_t>::max();
 
 std::string Utf8Key(std::string_view key)
 {

@@ -27,7 +27,6 @@ namespace Tessaro {
 
 namespace {
 
-constexpr std::uint64_t kMaxU32 = std::numeric_limits<std::uint32_t>::max();
 
 // acc += value; false when the sum does not fit 64 bits.
 bool AddChecked(std::uint64_t& acc, std::uint64_t value)

@@ -11,7 +11,7 @@ namespace {
 
 const std::string kKey = "0123456789abcdef-ignored-after-16";
 
-std::string Bytes(size_t count)
+std::string PatternText(size_t count)
 {
     std::string bytes(count, '\0');
     for (size_t i = 0; i < count; ++i) {
@@ -32,7 +32,7 @@ TEST(CryptoEnvelopeTest, SizesFollowTheBlockLayoutAndRoundTrip)
         size_t envelope;
     } cases[] = {{1, 80}, {15, 80}, {16, 96}, {17, 96}, {100, 176}, {100000, 100080}};
     for (const auto& c : cases) {
-        const std::string plaintext = Bytes(c.plaintext);
+        const std::string plaintext = PatternText(c.plaintext);
         const std::string envelope = crypto.EncryptBytes(plaintext, kKey);
         EXPECT_EQ(envelope.size(), c.envelope) << c.plaintext;
         EXPECT_EQ(crypto.DecryptBytes(envelope, kKey), plaintext) << c.plaintext;
@@ -59,7 +59,7 @@ TEST(CryptoEnvelopeTest, AnyChangedByteAfterTheIvGivesEmptyWithoutMessage)
 {
     CryptoUtility crypto;
     for (size_t length : {size_t(1), size_t(40)}) {
-        const std::string plaintext = Bytes(length);
+        const std::string plaintext = PatternText(length);
         const std::string envelope = crypto.EncryptBytes(plaintext, kKey);
         for (size_t i = 16; i < envelope.size(); ++i) {
             for (char flip : {char(0x01), char(0x80)}) {
@@ -102,9 +102,9 @@ TEST(CryptoEnvelopeTest, ShortInputsAndWrongKeysFail)
 {
     CryptoUtility crypto;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(crypto.DecryptBytes(Bytes(47), kKey), "");
-    EXPECT_EQ(crypto.DecryptBytes(Bytes(48), kKey), "");
-    EXPECT_EQ(crypto.DecryptBytes(Bytes(64), kKey), "");
+    EXPECT_EQ(crypto.DecryptBytes(PatternText(47), kKey), "");
+    EXPECT_EQ(crypto.DecryptBytes(PatternText(48), kKey), "");
+    EXPECT_EQ(crypto.DecryptBytes(PatternText(64), kKey), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     // A wrong key normally fails the padding check with a message; with a

@@ -15,7 +15,7 @@ namespace {
 
 // Records every request and answers with a fixed value; remembers whether
 // the 3D view could draw while the dialog was open.
-class RecordingPresenter : public DialogPresenter
+class DialogRequestRecorder : public DialogPresenter
 {
 public:
     int ShowMessage(const MessageDialogRequest& request) override
@@ -46,7 +46,7 @@ protected:
         SetDialogPresenter(nullptr);
     }
 
-    RecordingPresenter m_presenter;
+    DialogRequestRecorder m_presenter;
 };
 
 TEST_F(MessageDialogTest, SwitchedOffNothingIsShownAndQuestionsAnswerZero)

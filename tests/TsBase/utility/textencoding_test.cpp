@@ -14,7 +14,7 @@
 namespace Tessaro {
 namespace {
 
-std::string Bytes(const char* data, size_t count)
+std::string RawBytes(const char* data, size_t count)
 {
     return std::string(data, count);
 }
@@ -33,8 +33,8 @@ TEST(Base64UrlTest, EncodesWithUrlAlphabetAndNoPadding)
         {"fo", "Zm8"},
         {"foo", "Zm9v"},
         {"foob", "Zm9vYg"},
-        {Bytes("\xfb\xff", 2), "-_8"},
-        {Bytes("\x00\x00\x00", 3), "AAAA"},
+        {RawBytes("\xfb\xff", 2), "-_8"},
+        {RawBytes("\x00\x00\x00", 3), "AAAA"},
     };
     for (const Base64Case& c : cases) {
         EXPECT_EQ(Base64UrlEncode(c.bytes), QString::fromLatin1(c.encoded)) << c.encoded;
@@ -128,9 +128,9 @@ TEST(TextDigestTest, TextModeAndKindSetting)
     digest.SetFilePath("/nonexistent");
     EXPECT_EQ(digest.GetDigest(), "900150983cd24fb0d6963f7d28e17f72");
     // Binary input with zero bytes is digested whole.
-    digest.SetText(Bytes("a\0b", 3));
+    digest.SetText(RawBytes("a\0b", 3));
     EXPECT_EQ(digest.GetDigest(),
-        QString::fromStdString(CryptoUtility().Md5HexUpper(Bytes("a\0b", 3))).toLower().toStdString());
+        QString::fromStdString(CryptoUtility().Md5HexUpper(RawBytes("a\0b", 3))).toLower().toStdString());
 }
 
 TEST(TextDigestTest, FileModeDigestsContentsAcrossBlocks)

@@ -4,6 +4,7 @@
 #include "scenegraph/geometry/vec3.h"
 #include "scenegraph/value/tsvariantarray.h"
 #include "scenegraph/value/tsvariantlist.h"
+#include "TsBase/value/valuetestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,8 @@
 namespace Tessaro {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes BytesOf(const TsVariant& value)
-{
-    if (!value.Data()) {
-        return {};
-    }
-    return Bytes(value.Data(), value.Data() + value.Size());
-}
+using Test::Bytes;
+using Test::BytesOf;
 
 TsMap SampleMap()
 {

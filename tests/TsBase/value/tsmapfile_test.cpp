@@ -19,7 +19,7 @@ namespace {
 
 using Test::ReadFile;
 
-QByteArray BytesOf(const TsVariant& value)
+QByteArray StoredBytesOf(const TsVariant& value)
 {
     return QByteArray(reinterpret_cast<const char*>(value.Data()), static_cast<int>(value.Size()));
 }
@@ -58,7 +58,7 @@ TEST_F(TsMapFileTest, SavedFileIsTheBareByteForm)
     const TsMap map = RecordMap();
     const QString path = FilePath("record.map");
     ASSERT_TRUE(map.SaveFile(path));
-    EXPECT_EQ(ReadFile(path), BytesOf(TsVariant(map)));
+    EXPECT_EQ(ReadFile(path), StoredBytesOf(TsVariant(map)));
 
     TsMap back;
     ASSERT_TRUE(back.LoadFile(path));
@@ -68,7 +68,7 @@ TEST_F(TsMapFileTest, SavedFileIsTheBareByteForm)
     TsMap smaller;
     smaller.Set("b", true);
     ASSERT_TRUE(smaller.SaveFile(path));
-    EXPECT_EQ(ReadFile(path), BytesOf(TsVariant(smaller)));
+    EXPECT_EQ(ReadFile(path), StoredBytesOf(TsVariant(smaller)));
 }
 
 TEST_F(TsMapFileTest, EmptyMapGivesAnEmptyFileThatDoesNotLoad)
@@ -86,7 +86,7 @@ TEST_F(TsMapFileTest, EmptyMapGivesAnEmptyFileThatDoesNotLoad)
 TEST_F(TsMapFileTest, DamagedFileLeavesTargetUntouched)
 {
     const QString path = FilePath("damaged.map");
-    QByteArray bytes = BytesOf(TsVariant(RecordMap()));
+    QByteArray bytes = StoredBytesOf(TsVariant(RecordMap()));
     bytes.chop(1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

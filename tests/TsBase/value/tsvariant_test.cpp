@@ -8,6 +8,7 @@
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantarray.h"
 #include "scenegraph/value/tsvariantlist.h"
+#include "TsBase/value/valuetestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,8 @@
 namespace Tessaro {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes BytesOf(const TsVariant& value)
-{
-    if (!value.Data()) {
-        return {};
-    }
-    return Bytes(value.Data(), value.Data() + value.Size());
-}
+using Test::Bytes;
+using Test::BytesOf;
 
 TsVariant RawValue(std::uint8_t type, const Bytes& bytes)
 {

@@ -2,6 +2,7 @@
 #include "scenegraph/value/tsvariantlist.h"
 
 #include "scenegraph/value/tsmap.h"
+#include "TsBase/value/valuetestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,8 @@
 namespace Tessaro {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes BytesOf(const TsVariant& value)
-{
-    if (!value.Data()) {
-        return {};
-    }
-    return Bytes(value.Data(), value.Data() + value.Size());
-}
+using Test::Bytes;
+using Test::BytesOf;
 
 TsVariant RawValue(TsVariant::TsVariantType type, const Bytes& bytes)
 {

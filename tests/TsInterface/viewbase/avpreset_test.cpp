@@ -12,17 +12,17 @@
 namespace Tessaro {
 namespace {
 
-const QString kSection = QStringLiteral("preference");
+const QString kPreferenceSection = QStringLiteral("preference");
 const QString kGroup = QStringLiteral("View Control/3D ViewControl/");
 
 class AVPresetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RemoveSettingValue(kSection, QStringLiteral("View Control")); }
-    void TearDown() override { RemoveSettingValue(kSection, QStringLiteral("View Control")); }
+    void SetUp() override { RemoveSettingValue(kPreferenceSection, QStringLiteral("View Control")); }
+    void TearDown() override { RemoveSettingValue(kPreferenceSection, QStringLiteral("View Control")); }
     static void Store(const char* key, const QVariant& value)
     {
-        SetSettingValue(kSection, kGroup + QLatin1String(key), value);
+        SetSettingValue(kPreferenceSection, kGroup + QLatin1String(key), value);
     }
 };
 

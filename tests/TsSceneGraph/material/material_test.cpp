@@ -21,7 +21,7 @@ namespace Tessaro {
 namespace {
 
 using MaterialTest::FilePtr;
-using MaterialTest::WriteImage;
+using MaterialTest::WriteColourImage;
 
 std::shared_ptr<Texture> TextureOf(const QString& path, std::int32_t type)
 {
@@ -74,9 +74,9 @@ TEST(TsColorTest, RecordRoundTripKeepsUnclampedValuesAndRefusesWrongKind)
 
 TEST_F(MaterialTextureTest, SlotsAreKeyedByTheTexturesOwnType)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "main.png", Qt::red));
-    ASSERT_TRUE(WriteImage(m_Work + "relief.png", Qt::blue));
-    ASSERT_TRUE(WriteImage(m_Work + "other.png", Qt::green));
+    ASSERT_TRUE(WriteColourImage(m_Work + "main.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "relief.png", Qt::blue));
+    ASSERT_TRUE(WriteColourImage(m_Work + "other.png", Qt::green));
     auto material = Material::CreateShared();
     EXPECT_FALSE(material->GetMainTexture());
     {
@@ -110,11 +110,11 @@ TEST_F(MaterialTextureTest, SlotsAreKeyedByTheTexturesOwnType)
 
 TEST_F(MaterialTextureTest, TextureAlphaDecidesTransparencyBeforeTheOpaqueMode)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "opaque.png", QColor(255, 255, 255, 255)));
-    ASSERT_TRUE(WriteImage(m_Work + "half.png", QColor(255, 255, 255, 128)));
-    ASSERT_TRUE(WriteImage(m_Work + "clear.png", QColor(255, 255, 255, 0)));
-    ASSERT_TRUE(WriteImage(m_Work + "darkred.png", QColor(10, 0, 0, 255)));
-    ASSERT_TRUE(WriteImage(m_Work + "black.png", QColor(0, 0, 0, 255)));
+    ASSERT_TRUE(WriteColourImage(m_Work + "opaque.png", QColor(255, 255, 255, 255)));
+    ASSERT_TRUE(WriteColourImage(m_Work + "half.png", QColor(255, 255, 255, 128)));
+    ASSERT_TRUE(WriteColourImage(m_Work + "clear.png", QColor(255, 255, 255, 0)));
+    ASSERT_TRUE(WriteColourImage(m_Work + "darkred.png", QColor(10, 0, 0, 255)));
+    ASSERT_TRUE(WriteColourImage(m_Work + "black.png", QColor(0, 0, 0, 255)));
 
     struct Case {
         const char* file;
@@ -144,7 +144,7 @@ TEST_F(MaterialTextureTest, TextureAlphaDecidesTransparencyBeforeTheOpaqueMode)
 
 TEST_F(MaterialTextureTest, RecordRoundTripRelinksTexturesToTheFolderBeingRead)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "fabric.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "fabric.png", Qt::red));
     auto material = Material::CreateShared();
     TsColor color(Vec4(0.2f, 0.3f, 0.4f, 0.5f));
     color.SetName(QStringLiteral("Stone"));
@@ -165,7 +165,7 @@ TEST_F(MaterialTextureTest, RecordRoundTripRelinksTexturesToTheFolderBeingRead)
 
     // The document is unpacked somewhere else; the original file is gone.
     const QString unpacked = m_Dir.filePath(QStringLiteral("unpacked")) + QLatin1Char('/');
-    ASSERT_TRUE(WriteImage(unpacked + "fabric.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(unpacked + "fabric.png", Qt::red));
     ASSERT_TRUE(QFile::remove(m_Work + "fabric.png"));
 
     auto loaded = Material::CreateShared();
@@ -187,8 +187,8 @@ TEST_F(MaterialTextureTest, RecordRoundTripRelinksTexturesToTheFolderBeingRead)
 
 TEST_F(MaterialTextureTest, RecordTexturesWithoutImageFileAreDroppedAndFirstOfATypeWins)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "first.png", Qt::red));
-    ASSERT_TRUE(WriteImage(m_Work + "second.png", Qt::blue));
+    ASSERT_TRUE(WriteColourImage(m_Work + "first.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "second.png", Qt::blue));
     TsVariantList list;
     for (const char* name : {"missing.png", "first.png", "second.png"}) {
         auto texture = MakeSharedObject<Texture>();
@@ -213,8 +213,8 @@ TEST_F(MaterialTextureTest, RecordTexturesWithoutImageFileAreDroppedAndFirstOfAT
 
 TEST_F(MaterialTextureTest, CopyFromSharesOrDuplicatesTextures)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "main.png", Qt::red));
-    ASSERT_TRUE(WriteImage(m_Work + "gone.png", Qt::blue));
+    ASSERT_TRUE(WriteColourImage(m_Work + "main.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "gone.png", Qt::blue));
     auto source = Material::CreateShared();
     source->SetTexture(TextureOf(m_Work + "main.png", Texture::TypeMain));
     source->SetTexture(TextureOf(m_Work + "gone.png", Texture::TypeNormal));
@@ -241,8 +241,8 @@ TEST_F(MaterialTextureTest, CopyFromSharesOrDuplicatesTextures)
 
 TEST_F(MaterialTextureTest, IsEqualComparesValuesAndTextureFiles)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "a.png", Qt::red));
-    ASSERT_TRUE(WriteImage(m_Work + "b.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "a.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "b.png", Qt::red));
     auto first = Material::CreateShared();
     auto second = Material::CreateShared();
     EXPECT_TRUE(first->IsEqual(second));
@@ -257,8 +257,8 @@ TEST_F(MaterialTextureTest, IsEqualComparesValuesAndTextureFiles)
     // Files unpacked into the document folder are known by their name alone.
     const QString documents = GetDocumentFolderPath(true);
     ASSERT_FALSE(documents.isEmpty());
-    ASSERT_TRUE(WriteImage(documents + "one/c.png", Qt::red));
-    ASSERT_TRUE(WriteImage(documents + "two/c.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(documents + "one/c.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(documents + "two/c.png", Qt::red));
     first->SetTexture(TextureOf(documents + "one/c.png", Texture::TypeMain));
     second->SetTexture(TextureOf(documents + "two/c.png", Texture::TypeMain));
     EXPECT_TRUE(first->IsEqual(second));
@@ -313,7 +313,7 @@ void WriteLegacyMaterial(std::FILE* file, const QString& texturePath)
 
 TEST_F(MaterialTextureTest, LegacyRecordIsReadAndTruncatedRecordsAreRefused)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "legacy.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "legacy.png", Qt::red));
     FilePtr stream(std::tmpfile());
     ASSERT_TRUE(stream);
     WriteLegacyMaterial(stream.get(), QStringLiteral("C:\\Designs\\legacy.png"));

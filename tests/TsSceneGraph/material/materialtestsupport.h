@@ -20,7 +20,7 @@
 namespace Tessaro::MaterialTest {
 
 // A PNG picture of one colour (readers look at the content, not the name).
-inline bool WriteImage(const QString& path, const QColor& color, int width = 4, int height = 4)
+inline bool WriteColourImage(const QString& path, const QColor& color, int width = 4, int height = 4)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImage image(width, height, QImage::Format_ARGB32);

@@ -17,7 +17,7 @@ namespace Tessaro {
 namespace {
 
 using MaterialTest::FilePtr;
-using MaterialTest::WriteImage;
+using MaterialTest::WriteColourImage;
 
 class TextureTest : public MaterialTest::ProgramFolderFixture
 {
@@ -53,7 +53,7 @@ TEST_F(TextureTest, NewTextureSavesItsDefaultsAndNoImageKeys)
 
 TEST_F(TextureTest, MapRoundTripKeepsImageAndPlacement)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "weave.png", Qt::red, 6, 3));
+    ASSERT_TRUE(WriteColourImage(m_Work + "weave.png", Qt::red, 6, 3));
     auto texture = MakeSharedObject<Texture>(m_Work + "weave.png", QString());
     ASSERT_TRUE(texture->GetImage());
     texture->SetType(Texture::TypeNormal);
@@ -79,7 +79,7 @@ TEST_F(TextureTest, MapRoundTripKeepsImageAndPlacement)
 
 TEST_F(TextureTest, MissingImagePathIsRelinkedIntoTheFolderBeingRead)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "denim.png", Qt::blue));
+    ASSERT_TRUE(WriteColourImage(m_Work + "denim.png", Qt::blue));
     struct Case {
         const char* stored;
         bool found;
@@ -120,8 +120,8 @@ TEST_F(TextureTest, ReadingMigratesOldTypesAndSkipsDocumentArtwork)
     wrongKind.Set("enType", TsVariant(4.0f));
     EXPECT_EQ(MakeSharedObject<Texture>(wrongKind, QString())->GetType(), Texture::TypeMain);
 
-    ASSERT_TRUE(WriteImage(m_Work + "print.png", Qt::red));
-    ASSERT_TRUE(WriteImage(m_Work + "print.AI", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "print.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "print.AI", Qt::red));
     TsMap artwork;
     artwork.SetQString("qsFileName", m_Work + "print.png");
     artwork.SetQString("qsAIFileName", m_Work + "print.AI");
@@ -140,7 +140,7 @@ TEST_F(TextureTest, AngleIsKeptInOneTurn)
 
 TEST_F(TextureTest, LegacyTextAndBinaryRecords)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "old.png", Qt::green));
+    ASSERT_TRUE(WriteColourImage(m_Work + "old.png", Qt::green));
     {
         FilePtr text(std::tmpfile());
         std::fputs("C:\\old\\old.png\n", text.get());
@@ -166,7 +166,7 @@ TEST_F(TextureTest, LegacyTextAndBinaryRecords)
 
 TEST_F(TextureTest, LegacyTextRecordIgnoresTheProcessLocale)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "old.png", Qt::green));
+    ASSERT_TRUE(WriteColourImage(m_Work + "old.png", Qt::green));
     FilePtr text(std::tmpfile());
     std::fputs("old.png\n3 10497 33071 9987 9729 0.75 0 0 1 0.5 0.25 2.5 3 15.5  \nnext\n", text.get());
     std::rewind(text.get());
@@ -186,7 +186,7 @@ TEST_F(TextureTest, LegacyTextRecordIgnoresTheProcessLocale)
 
 TEST_F(TextureTest, LoadTextureRegistersAndRemembersTheFile)
 {
-    ASSERT_TRUE(WriteImage(m_Work + "library.png", Qt::red));
+    ASSERT_TRUE(WriteColourImage(m_Work + "library.png", Qt::red));
     Library* library = Library::GetInstance();
     EXPECT_FALSE(library->LoadTexture(m_Work + "absent.png", QString()));
     auto texture = library->LoadTexture(m_Work + "library.png", QString());

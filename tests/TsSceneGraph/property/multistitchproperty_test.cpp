@@ -1,3 +1,4 @@
+#include "TsSceneGraph/property/puckeringtestsupport.h"
 #include "TsSceneGraph/stitch/legacystitchrecord.h"
 
 #include "scenegraph/cloth/stitch/sewingstylestitchproperty.h"
@@ -31,13 +32,7 @@
 namespace Tessaro {
 namespace {
 
-bool WriteImage(const QString& path, int width, int height, const QColor& color)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    return image.save(path, "PNG");
-}
+using PuckeringTest::WriteImage;
 
 class MultiStitchPropertyTest : public ::testing::Test
 {

@@ -19,10 +19,10 @@
 namespace Tessaro {
 namespace {
 
-struct TempStream
+struct ScratchFile
 {
-    TempStream() : file(std::tmpfile()) {}
-    ~TempStream() { std::fclose(file); }
+    ScratchFile() : file(std::tmpfile()) {}
+    ~ScratchFile() { std::fclose(file); }
     std::FILE* file;
 };
 
@@ -160,7 +160,7 @@ TEST(PatternPhysicalPropertyTest, ContainerFileIsReadFromItsContent)
 
 TEST(PatternPhysicalPropertyTest, TruncatedBinaryFileReportsFailure)
 {
-    TempStream stream;
+    ScratchFile stream;
     LegacyStream::WriteU32(stream.file, 6);
     LegacyStream::WriteU32(stream.file, 0x7fffffff);
     std::rewind(stream.file);
@@ -236,7 +236,7 @@ TEST(PatternDynamicsPropertiesTest, TwoSidedThicknessAndDamagedArrays)
 TEST(PatternDynamicsPropertiesTest, LegacyBinaryFormsAdjustOldVersions)
 {
     for (std::uint32_t version : {100u, 300u}) {
-        TempStream stream;
+        ScratchFile stream;
         PatternDynamicsProperties source;
         source.iLayer = 2;
         source.fAdditionalCollisionThickness = 3.0f;
@@ -275,7 +275,7 @@ TEST(PatternDynamicsPropertiesTest, LegacyBinaryFormsAdjustOldVersions)
 
 TEST(PatternDynamicsPropertiesTest, OldTextFormScalesBending)
 {
-    TempStream stream;
+    ScratchFile stream;
     std::fputs("DynamicsProperties: 0.1 1 2 3 2000 0.01 1 1 0.3 1 1 4\n", stream.file);
     std::rewind(stream.file);
     PatternDynamicsProperties record;
@@ -296,7 +296,7 @@ TEST(PatternPhysicalPropertyTest, TextFormsIgnoreTheProcessLocale)
     Tessaro::Test::ScopedCommaDecimalLocale locale;
     ASSERT_TRUE(locale.IsActive()) << locale.Error().toStdString();
     {
-        TempStream stream;
+        ScratchFile stream;
         std::fputs("Version: 3\nLinen\n 0.25 1.5 2.5 3.5 4.5 0.01 0.75 0.3 12.5 6.5 0.125|^^|", stream.file);
         std::rewind(stream.file);
         PatternPhysicalProperty property;
@@ -310,7 +310,7 @@ TEST(PatternPhysicalPropertyTest, TextFormsIgnoreTheProcessLocale)
         EXPECT_FLOAT_EQ(property.fExtraValue, 0.125f);
     }
     {
-        TempStream stream;
+        ScratchFile stream;
         std::fputs("DynamicsProperties: Silk\n2 0.25 1.5 2.5 3.5 4.5 0.01 0.5 0.75 0.3 1 1 3.25\n", stream.file);
         std::rewind(stream.file);
         RecordingDynamics record;

@@ -29,10 +29,7 @@ using PuckeringTest::StreamFile;
 using PuckeringTest::WriteImage;
 using PuckeringTest::WritePuckeringRecord;
 
-std::shared_ptr<PuckeringProperty> NewProperty()
-{
-    return MakeSharedObject<PuckeringProperty>();
-}
+using PuckeringTest::NewProperty;
 
 std::shared_ptr<Texture> LoadTextureOfType(const QString& path, int type)
 {

@@ -38,10 +38,7 @@ using Test::ArchiveEntry;
 using Test::MakeArchive;
 using Test::RecordingPresenter;
 
-std::shared_ptr<PuckeringProperty> NewProperty()
-{
-    return MakeSharedObject<PuckeringProperty>();
-}
+using PuckeringTest::NewProperty;
 
 QByteArray MapBytes(const TsMap& map)
 {
@@ -50,15 +47,7 @@ QByteArray MapBytes(const TsMap& map)
     return bytes;
 }
 
-QByteArray StreamBytes(StreamFile& stream)
-{
-    const long size = std::ftell(stream.file);
-    stream.Rewind();
-    QByteArray bytes(static_cast<int>(size), '\0');
-    const std::size_t read = std::fread(bytes.data(), 1, static_cast<std::size_t>(size), stream.file);
-    bytes.resize(static_cast<int>(read));
-    return bytes;
-}
+using PuckeringTest::StreamBytes;
 
 // Every file below folder whose name starts with the prefix.
 QStringList FindFiles(const QString& folder, const QString& prefix)

@@ -6,6 +6,8 @@
 
 #include "scenegraph/library.h"
 #include "scenegraph/property/legacystream.h"
+#include "scenegraph/property/puckeringproperty.h"
+#include "scenegraph/sceneobject/tsshared.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
 
@@ -97,6 +99,21 @@ struct StreamFile
     void Byte(unsigned char value) { std::fwrite(&value, 1, 1, file); }
     std::FILE* file;
 };
+
+// Everything written to the stream so far; leaves it rewound.
+inline QByteArray StreamBytes(StreamFile& stream)
+{
+    const long size = std::ftell(stream.file);
+    stream.Rewind();
+    QByteArray bytes(static_cast<int>(size), '\0');
+    bytes.resize(static_cast<int>(std::fread(bytes.data(), 1, static_cast<std::size_t>(size), stream.file)));
+    return bytes;
+}
+
+inline std::shared_ptr<PuckeringProperty> NewProperty()
+{
+    return MakeSharedObject<PuckeringProperty>();
+}
 
 // The older material record of a stream of the given version (above 226)
 // without textures, all values zero.

@@ -51,14 +51,7 @@ void WriteSapRecord(StreamFile& stream, unsigned version, const SapValues& value
     PuckeringTest::WritePuckeringRecord(stream, version, puckering, true);
 }
 
-QByteArray StreamBytes(StreamFile& stream)
-{
-    const long size = std::ftell(stream.file);
-    stream.Rewind();
-    QByteArray bytes(static_cast<int>(size), '\0');
-    bytes.resize(static_cast<int>(std::fread(bytes.data(), 1, static_cast<std::size_t>(size), stream.file)));
-    return bytes;
-}
+using PuckeringTest::StreamBytes;
 
 class SeamAllowancePropertyTest : public PuckeringTest::ProgramFolderFixture
 {

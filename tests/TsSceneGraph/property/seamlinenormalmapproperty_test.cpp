@@ -14,9 +14,9 @@ namespace Tessaro {
 namespace {
 
 using MaterialTest::FilePtr;
-using MaterialTest::WriteImage;
+using MaterialTest::WriteColourImage;
 
-constexpr const char* kDefaultRelief = "Preset/Sewing/Puckering_Image/seam_allowance/sijub01.jpg";
+constexpr const char* kDefaultSeamRelief = "Preset/Sewing/Puckering_Image/seam_allowance/sijub01.jpg";
 
 class SeamlineNormalMapPropertyTest : public MaterialTest::ProgramFolderFixture
 {
@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         MaterialTest::ProgramFolderFixture::SetUp();
-        ASSERT_TRUE(WriteImage(m_AppFolder + kDefaultRelief, QColor(128, 128, 255)));
-        ASSERT_TRUE(WriteImage(m_Work + "quilted.png", QColor(90, 120, 240)));
+        ASSERT_TRUE(WriteColourImage(m_AppFolder + kDefaultSeamRelief, QColor(128, 128, 255)));
+        ASSERT_TRUE(WriteColourImage(m_Work + "quilted.png", QColor(90, 120, 240)));
     }
 
     static QString ReliefFile(const SeamlineNormalMapProperty& record)

@@ -16,9 +16,9 @@ namespace Tessaro {
 namespace {
 
 using MaterialTest::FilePtr;
-using MaterialTest::WriteImage;
+using MaterialTest::WriteColourImage;
 
-constexpr const char* kDefaultRelief = "Preset/Sewing/Stitch_NormalMap/Default_normal.jpg";
+constexpr const char* kDefaultStitchRelief = "Preset/Sewing/Stitch_NormalMap/Default_normal.jpg";
 
 class StitchNormalMapPropertyTest : public MaterialTest::ProgramFolderFixture
 {
@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         MaterialTest::ProgramFolderFixture::SetUp();
-        ASSERT_TRUE(WriteImage(m_AppFolder + kDefaultRelief, QColor(128, 128, 255)));
-        ASSERT_TRUE(WriteImage(m_Work + "custom.png", QColor(100, 140, 250)));
+        ASSERT_TRUE(WriteColourImage(m_AppFolder + kDefaultStitchRelief, QColor(128, 128, 255)));
+        ASSERT_TRUE(WriteColourImage(m_Work + "custom.png", QColor(100, 140, 250)));
     }
 
     bool ShowsFile(const StitchNormalMapProperty& record, const QString& name) const

@@ -3,6 +3,8 @@
 #include "scenegraph/geometry/mat4.h"
 #include "scenegraph/geometry/vec3.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace Tessaro::Test {
@@ -24,6 +26,14 @@ inline Mat4 RotationZ(float degrees)
     m.At(1, 0) = std::sin(theta);
     m.At(1, 1) = std::cos(theta);
     return m;
+}
+
+// Compares element by element and names the first elements that differ.
+inline void ExpectMatrixNear(const Mat4& expected, const Mat4& actual, float tolerance)
+{
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_NEAR(expected.m[i], actual.m[i], tolerance) << "element " << i;
+    }
 }
 
 } // namespace Tessaro::Test

@@ -17,7 +17,7 @@
 namespace Tessaro {
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kLabelViewSize = 64;
 
 // The GL state that a label must leave as it found it.
 struct GLStateSnapshot
@@ -84,10 +84,10 @@ protected:
     {
         QString error;
         ASSERT_TRUE(m_gl.Create(&error)) << error.toStdString();
-        ASSERT_TRUE(m_target.Create(kSize));
+        ASSERT_TRUE(m_target.Create(kLabelViewSize));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glOrtho(0, kSize, 0, kSize, -1, 1);
+        glOrtho(0, kLabelViewSize, 0, kLabelViewSize, -1, 1);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         Clear();
@@ -108,8 +108,8 @@ protected:
     static std::vector<unsigned char> Pixels()
     {
         glFinish();
-        std::vector<unsigned char> pixels(kSize * kSize * 4);
-        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<unsigned char> pixels(kLabelViewSize * kLabelViewSize * 4);
+        glReadPixels(0, 0, kLabelViewSize, kLabelViewSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
 
@@ -128,7 +128,7 @@ protected:
         int count = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                count += pixels[(y * kSize + x) * 4] > 0 ? 1 : 0;
+                count += pixels[(y * kLabelViewSize + x) * 4] > 0 ? 1 : 0;
             }
         }
         return count;
@@ -241,7 +241,7 @@ TEST_F(TextLabel, ScenePointLabelsDrawInTheCameraPixelFrame)
     label.SetFont(SystemFont(), 16, Text::Bitmap);
     ASSERT_TRUE(label.IsUsable());
     auto camera = MakeSharedObject<Camera>();
-    camera->SetViewport(0, 0, kSize, kSize);
+    camera->SetViewport(0, 0, kLabelViewSize, kLabelViewSize);
     camera->SetOrthoExtents(100.0f, 100.0f);
     Vec2 window;
     camera->WorldToWindow(window, Vec3(50.0f, -50.0f, 1.0f));
@@ -250,7 +250,7 @@ TEST_F(TextLabel, ScenePointLabelsDrawInTheCameraPixelFrame)
 
     glMatrixMode(GL_PROJECTION);
     const GLStateSnapshot before = GLStateSnapshot::Take();
-    label.DrawTextAtScenePoint(camera, -100.0f + 200.0f * 4.0f / kSize, 0.0f, "Hi", 0.0f);
+    label.DrawTextAtScenePoint(camera, -100.0f + 200.0f * 4.0f / kLabelViewSize, 0.0f, "Hi", 0.0f);
     const std::vector<unsigned char> pixels = Pixels();
     EXPECT_GT(LitIn(pixels, 0, 28, 40, 64), 0);
     EXPECT_EQ(0, LitIn(pixels, 0, 0, 64, 26));

@@ -24,12 +24,8 @@ using Test::Translation;
 
 using Test::RotationZ;
 
-void ExpectMatrixNear(const Mat4& expected, const Mat4& actual, float tolerance = 1e-4f)
-{
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_NEAR(expected.m[i], actual.m[i], tolerance) << "element " << i;
-    }
-}
+using Test::ExpectMatrixNear;
+constexpr float kGlueTolerance = 1e-4f;
 
 std::shared_ptr<MatShape> Box(const Vec3& size)
 {
@@ -87,19 +83,19 @@ TEST_F(Transformer3DGlue, GluedNodeFollowsItsTriangle)
     EXPECT_EQ(Vec2(1, 0), record.v2LocalAxisXOnGluedPattern);
     // Gluing does not move the node.
     node->FollowGlue();
-    ExpectMatrixNear(start, node->GetGlobalMatrix());
+    ExpectMatrixNear(start, node->GetGlobalMatrix(), kGlueTolerance);
 
     const Mat4 moved = Translation(0, 0, 100).Multiply(RotationZ(90));
     SetFlat3D(moved);
     node->FollowGlue();
-    ExpectMatrixNear(moved.Multiply(start), node->GetGlobalMatrix());
+    ExpectMatrixNear(moved.Multiply(start), node->GetGlobalMatrix(), kGlueTolerance);
 
     // A move re-records the place on the triangle, so following keeps it.
     node->Transform(Vec3(1, 0, 0));
     const Mat4 afterMove = node->GetGlobalMatrix();
-    ExpectMatrixNear(Translation(1, 0, 0).Multiply(moved).Multiply(start), afterMove);
+    ExpectMatrixNear(Translation(1, 0, 0).Multiply(moved).Multiply(start), afterMove, kGlueTolerance);
     node->FollowGlue();
-    ExpectMatrixNear(afterMove, node->GetGlobalMatrix());
+    ExpectMatrixNear(afterMove, node->GetGlobalMatrix(), kGlueTolerance);
 
     // Ungluing keeps the other fields.
     node->GlueTo(nullptr, 1, Vec3(1, 0, 0), old);
@@ -129,7 +125,7 @@ TEST_F(Transformer3DGlue, ReanchorFindsTheNewTriangleAndKeepsThePlace)
     EXPECT_NEAR(2.0f, point.y, 1e-4f);
     EXPECT_NEAR(0.0f, record.v2LocalAxisXOnGluedPattern.x, 1e-6f);
     EXPECT_NEAR(1.0f, record.v2LocalAxisXOnGluedPattern.y, 1e-6f);
-    ExpectMatrixNear(start, node->GetGlobalMatrix());
+    ExpectMatrixNear(start, node->GetGlobalMatrix(), kGlueTolerance);
 
     // The 2D glue point follows the weights; an index outside changes nothing.
     node->UpdateGluePosition2D();

@@ -19,12 +19,8 @@ using Test::Translation;
 
 using Test::RotationZ;
 
-void ExpectMatrixNear(const Mat4& expected, const Mat4& actual, float tolerance = 1e-5f)
-{
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_NEAR(expected.m[i], actual.m[i], tolerance) << "element " << i;
-    }
-}
+using Test::ExpectMatrixNear;
+constexpr float kJointEditTolerance = 1e-5f;
 
 // An avatar with a joint "spine" (and its child "chest") whose reference
 // copy places the spine at (0, 50, 0) turned by 30 degrees.
@@ -57,8 +53,8 @@ TEST(Transformer3DJointEdit, DefaultEditGivesTheReferenceMatrix)
     AvatarWithSpine scene;
     scene.spine->SetMatrix(Translation(9, 9, 9));
     scene.spine->RebuildJointMatrix();
-    ExpectMatrixNear(scene.reference, scene.spine->GetMatrix());
-    ExpectMatrixNear(scene.reference, scene.spine->GetGlobalMatrix());
+    ExpectMatrixNear(scene.reference, scene.spine->GetMatrix(), kJointEditTolerance);
+    ExpectMatrixNear(scene.reference, scene.spine->GetGlobalMatrix(), kJointEditTolerance);
 
     // Translation is added to the reference translation; rotation applies
     // before the reference's own turn.
@@ -100,13 +96,13 @@ TEST(Transformer3DJointEdit, UndoingTheRecordRestoresMatrixAndVectors)
     EXPECT_EQ(1.0f / 3.0f, scene.chest->GetInverseParentJointScale().y);
 
     step.Undo(nullptr);
-    ExpectMatrixNear(before, scene.spine->GetMatrix());
+    ExpectMatrixNear(before, scene.spine->GetMatrix(), kJointEditTolerance);
     EXPECT_EQ(Vec3(0, 0, 0), scene.spine->GetJointRotation());
     EXPECT_EQ(Vec3(1, 1, 1), scene.spine->GetJointScale());
     EXPECT_EQ(1.0f, scene.chest->GetInverseParentJointScale().y);
 
     step.Redo(nullptr);
-    ExpectMatrixNear(edited, scene.spine->GetMatrix());
+    ExpectMatrixNear(edited, scene.spine->GetMatrix(), kJointEditTolerance);
     EXPECT_EQ(45.0f, scene.spine->GetJointRotationZ());
     EXPECT_EQ(3.0f, scene.spine->GetJointScaleY());
 }
@@ -169,7 +165,7 @@ TEST(Transformer3DJointEdit, AvatarMotionsMoveOnlyThePelvis)
     pelvis->SetAnimationMatrix(0, Translation(1, 2, 3), true);
     pelvis->ApplyAnimation({}, {}, avatar);
     // The parent frame moves the point to (1, 2, 13), scaled by 2 and back.
-    ExpectMatrixNear(Translation(2, 4, 16), pelvis->GetMatrix());
+    ExpectMatrixNear(Translation(2, 4, 16), pelvis->GetMatrix(), kJointEditTolerance);
 
     knee->SetAnimationMatrix(0, RotationZ(90).Multiply(Translation(5, 5, 5)), true);
     knee->ApplyAnimation({}, {}, avatar);
@@ -179,7 +175,7 @@ TEST(Transformer3DJointEdit, AvatarMotionsMoveOnlyThePelvis)
             expected.SetTranslation(Vec3(0, -40, 0));
             return expected;
         }(),
-        knee->GetMatrix());
+        knee->GetMatrix(), kJointEditTolerance);
 }
 
 TEST(Transformer3DJointEdit, CollapseMatricesToNamed)

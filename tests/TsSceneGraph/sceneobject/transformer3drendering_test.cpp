@@ -25,7 +25,7 @@
 namespace Tessaro {
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kRenderViewSize = 64;
 
 using Test::Translation;
 
@@ -57,7 +57,7 @@ protected:
     {
         QString error;
         ASSERT_TRUE(m_gl.Create(&error)) << error.toStdString();
-        ASSERT_TRUE(m_target.Create(kSize));
+        ASSERT_TRUE(m_target.Create(kRenderViewSize));
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
@@ -85,8 +85,8 @@ protected:
     {
         glFinish();
         std::array<unsigned char, 4> pixel {};
-        const int px = static_cast<int>((x + 1.0f) * 0.5f * kSize);
-        const int py = static_cast<int>((y + 1.0f) * 0.5f * kSize);
+        const int px = static_cast<int>((x + 1.0f) * 0.5f * kRenderViewSize);
+        const int py = static_cast<int>((y + 1.0f) * 0.5f * kRenderViewSize);
         glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         return pixel[0] > 128;
     }
