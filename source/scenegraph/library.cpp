@@ -1,13 +1,16 @@
 #include "scenegraph/library.h"
 
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/uidelement.h"
 
+#include "utility/archivenametable.h"
+#include "utility/bugreportwriter.h"
+#include "utility/dialogswitch.h"
 #include "utility/editmodenames.h"
-#include "utility/fileutility.h"
-#include "utility/pathutility.h"
-#include "utility/programfolders.h"
+#include "utility/filedialogprovider.h"
+#include "utility/servicehost.h"
 #include "utility/settingsstore.h"
-#include "utility/tsassert.h"
+#include "utility/temporaryfolderbase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,8 +35,13 @@ Library* Library::GetInstance()
 
 void Library::DestroyInstance()
 {
-    delete g_pLibrary;
-    g_pLibrary = nullptr;
+    if (g_pLibrary) {
+        delete g_pLibrary;
+        g_pLibrary = nullptr;
+    } else {
+        // The services may hold state from before any Library existed.
+        ResetProcessServices();
+    }
     // Every element still registered now was never released.
     UIDElement::DestroyInstance();
 }
@@ -50,6 +58,7 @@ Library::~Library()
 
 void Library::Init()
 {
+    BugReportWriter::SetModeDescriptionSource([this]() { return GetModeDescription(); });
     for (TsFileInfo& record : m_fileInfo) {
         record.SetFile(QStringLiteral("NULL"));
     }
@@ -58,56 +67,104 @@ void Library::Init()
 
 void Library::Clear()
 {
+    if (m_pMainFrame && GetFileDialogProvider() == m_pMainFrame) {
+        SetFileDialogProvider(nullptr);
+    }
+    ResetProcessServices();
+}
+
+void Library::ResetProcessServices()
+{
+    // The process services that the Library forwards to start afresh with
+    // the next Library.
+    BugReportWriter::Reset();
+    ArchiveNameTable::Clear();
+    DialogSwitch::Reset();
+    TemporaryFolderBase::Reset();
+    Tessaro::SetServiceHost(QString());
 }
 
 QString Library::GetDocumentRoot()
 {
-    std::lock_guard<std::mutex> lock(m_documentRootMutex);
-    if (m_documentRoot.isEmpty() || !QFileInfo(m_documentRoot).isDir()) {
-        m_documentRoot = GetDefaultTemporaryBase();
-    }
-    return m_documentRoot;
+    return TemporaryFolderBase::GetDocumentRoot();
 }
 
 void Library::SetDocumentRoot(const QString& folder)
 {
-    std::lock_guard<std::mutex> lock(m_documentRootMutex);
-    m_documentRoot = folder;
+    TemporaryFolderBase::SetDocumentRoot(folder);
+}
+
+int Library::NextRequestNumber()
+{
+    return TemporaryFolderBase::NextRequestNumber();
+}
+
+void Library::ResetRequestCounter()
+{
+    TemporaryFolderBase::ResetRequestCounter();
+}
+
+void Library::SetMainFrame(MainFrameBase* mainFrame)
+{
+    m_pMainFrame = mainFrame;
+    SetFileDialogProvider(mainFrame);
+}
+
+bool Library::IsShowDialogs() const
+{
+    return DialogSwitch::IsShowDialogs();
+}
+
+void Library::SetShowDialogs(bool show)
+{
+    DialogSwitch::SetShowDialogs(show);
+}
+
+bool Library::IsInteractive() const
+{
+    return DialogSwitch::IsInteractive();
+}
+
+void Library::SetInteractive(bool interactive)
+{
+    DialogSwitch::SetInteractive(interactive);
 }
 
 QString Library::WriteBugReport(const char* sourceFile, unsigned line)
 {
-    const QString path = MakeBugReportPath();
-    {
-        std::lock_guard<std::mutex> lock(m_bugReportMutex);
-        m_bugReportPath = path;
-    }
-    FILE* file = OpenFileUtf8(path, "a+");
-    if (!file) {
-        return path;
-    }
-    std::fprintf(file, "tsAssert filePath = %s, line = %u\n", sourceFile ? sourceFile : "", line);
-    const QByteArray modes = GetModeDescription().toLocal8Bit();
-    std::fwrite(modes.constData(), 1, static_cast<size_t>(modes.size()), file);
-    std::fputc('\n', file);
-    // The pattern editor's undo-stack dump follows here once the editor exists.
-    std::fclose(file);
-    return path;
+    return BugReportWriter::Write(sourceFile, line);
+}
+
+ICrashHandleService* Library::GetCrashHandleService() const
+{
+    return BugReportWriter::GetCrashHandleService();
+}
+
+void Library::SetCrashHandleService(ICrashHandleService* service)
+{
+    BugReportWriter::SetCrashHandleService(service);
+}
+
+QString Library::GetServiceHost() const
+{
+    return Tessaro::GetServiceHost();
+}
+
+void Library::SetServiceHost(const QString& host)
+{
+    Tessaro::SetServiceHost(host);
 }
 
 QString Library::GetModeDescription() const
 {
     // Without a pattern editor the 2D mode has no name; without a 3D view the
     // 3D mode is the invalid mode (73).
-    return QStringLiteral("2D Mode : ") + QLatin1Char('\n') + QStringLiteral(" 3D Mode : ") +
-           GetAvatarEditModeName(static_cast<std::uint32_t>(m_current3DMode));
+    return MakeModeDescription(static_cast<std::uint32_t>(m_current3DMode));
 }
 
 int Library::GetGizmoTypeSetting() const
 {
-    const QString type =
-        GetSettingValue(QStringLiteral("preference"), QStringLiteral("Etc/GizmoType"), QString()).toString();
-    return type == QLatin1String("Divided") ? 1 : 0;
+    return ReadGizmoTypeSetting();
 }
 
 const TsFileInfo& Library::GetFileInfo(FileRecordKind kind) const
@@ -131,79 +188,22 @@ void Library::ResetFileInfo(FileRecordKind kind)
 
 QString Library::GetArchiveName(const QString& path)
 {
-    if (path.isEmpty() || path.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) {
-        return path;
-    }
-    const auto it = m_archiveNames.constFind(path);
-    if (it != m_archiveNames.constEnd()) {
-        return it.value();
-    }
-    const QString name = MakeArchiveName(path);
-    m_archiveNames.insert(path, name);
-    return name;
+    return ArchiveNameTable::GetArchiveName(path);
 }
 
 QString Library::GetSourceName(const QString& name) const
 {
-    for (auto it = m_archiveNames.constBegin(); it != m_archiveNames.constEnd(); ++it) {
-        if (it.value() == name) {
-            return it.key();
-        }
-    }
-    return name;
+    return ArchiveNameTable::GetSourceName(name);
 }
 
 void Library::SetArchiveName(const QString& path, const QString& name)
 {
-    m_archiveNames.insert(path, name);
+    ArchiveNameTable::SetArchiveName(path, name);
 }
 
 QString Library::MakeArchiveName(const QString& path)
 {
-    QString name = GetFileNameFromPath(path);
-    const bool hasWideCharacter =
-        std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 127; });
-    if (!hasWideCharacter) {
-        return name;
-    }
-    // The stored name must survive the local 8-bit encoding of archives; the
-    // running count keeps generated names unique within a run.
-    const QString suffix = GetSuffixAfterLastDot(path);
-    name = QString::number(m_archiveNames.size()) + QLatin1String("_w943wvo23q9843jxsmkl_") + QLatin1Char('.')
-           + suffix;
-    if (suffix.compare(QLatin1String("pac"), Qt::CaseInsensitive) == 0) {
-        RenameButtonArchiveEntries(name);
-    } else if (suffix.compare(QLatin1String("btn"), Qt::CaseInsensitive) == 0) {
-        const QString buttonName = GetButtonArchiveName(path);
-        if (!buttonName.isEmpty()) {
-            name = buttonName;
-        }
-    }
-    return name;
-}
-
-void Library::RenameButtonArchiveEntries(const QString& garmentName)
-{
-    const QString prefix = GetFolderFromPath(garmentName) + GetFileBaseName(garmentName);
-    for (auto it = m_archiveNames.begin(); it != m_archiveNames.end(); ++it) {
-        if (GetFileExtension(it.key()).compare(QLatin1String("btn"), Qt::CaseInsensitive) != 0) {
-            continue;
-        }
-        const QString last = GetFileBaseName(it.key()).split(QLatin1Char('_'), Qt::KeepEmptyParts).last();
-        it.value() = last.isEmpty() ? prefix + QLatin1String(".btn")
-                                    : prefix + QLatin1Char('_') + last + QLatin1String(".btn");
-    }
-}
-
-QString Library::GetButtonArchiveName(const QString& path) const
-{
-    for (auto it = m_archiveNames.constBegin(); it != m_archiveNames.constEnd(); ++it) {
-        if (GetFileExtension(it.value()).compare(QLatin1String("pac"), Qt::CaseInsensitive) == 0) {
-            return GetFileBaseName(it.value())
-                   + GetFileBaseName(path).split(QLatin1Char('_'), Qt::KeepEmptyParts).last();
-        }
-    }
-    return QString();
+    return ArchiveNameTable::MakeArchiveName(path);
 }
 
 } // namespace Tessaro

@@ -27,7 +27,7 @@ class Controller;
 class DeforTessaro;
 class MatShape;
 class MultiStitchProperty;
-class PatternEditor;
+class IPatternEditor;
 class PuckeringProperty;
 class SelectedElement;
 class SimulationProperties;
@@ -53,13 +53,13 @@ public:
 
     // Message dialogs are shown only while this switch is on (on by default;
     // off in background runs and in tests).
-    bool IsShowDialogs() const { return m_bShowDialogs.load(); }
-    void SetShowDialogs(bool show) { m_bShowDialogs.store(show); }
+    bool IsShowDialogs() const;
+    void SetShowDialogs(bool show);
 
     // Whether the 3D view draws; while off it only marks itself for a later
     // redraw. Lowered while a modal message or a progress display is shown.
-    bool IsInteractive() const { return m_bInteractive.load(); }
-    void SetInteractive(bool interactive) { m_bInteractive.store(interactive); }
+    bool IsInteractive() const;
+    void SetInteractive(bool interactive);
 
     // Whether the periodic automatic save may write (on by default). Batch
     // commands that replace the scene switch it off for their run.
@@ -73,8 +73,8 @@ public:
     void SetDocumentRoot(const QString& folder);
     // Numbers of the temporary work folders: an atomic fetch-and-add that
     // returns the value before the addition; callable from any thread.
-    int NextRequestNumber() { return m_requestCounter.fetch_add(1); }
-    void ResetRequestCounter() { m_requestCounter.store(kFirstRequestNumber); }
+    int NextRequestNumber();
+    void ResetRequestCounter();
 
     // Writes a bug report for a source location into
     // <system temporary folder>/BugReport_yyyy_MM_dd_hh_mm_ss.txt (appending
@@ -87,10 +87,12 @@ public:
 
     // The main window's service interface; null without a main window.
     MainFrameBase* GetMainFrame() const { return m_pMainFrame; }
-    void SetMainFrame(MainFrameBase* mainFrame) { m_pMainFrame = mainFrame; }
+    // Also installs the main frame as the file-dialog provider of the widget
+    // utilities.
+    void SetMainFrame(MainFrameBase* mainFrame);
     // The crash service installed by main(); not owned; null until then.
-    ICrashHandleService* GetCrashHandleService() const { return m_pCrashHandleService; }
-    void SetCrashHandleService(ICrashHandleService* service) { m_pCrashHandleService = service; }
+    ICrashHandleService* GetCrashHandleService() const;
+    void SetCrashHandleService(ICrashHandleService* service);
 
     // The remembered file record of a kind; "NULL" names no file.
     const TsFileInfo& GetFileInfo(FileRecordKind kind) const;
@@ -108,13 +110,13 @@ public:
     void DeselectAll();
 
     // The garment's pattern editor; empty until the main window creates it.
-    std::shared_ptr<PatternEditor> GetPatternEditor() const { return m_pPatternEditor; }
+    std::shared_ptr<IPatternEditor> GetPatternEditor() const { return m_pPatternEditor; }
 
     // The host name of the program's online services for this run; empty
     // until start-up has chosen it. Set on the GUI thread before any worker
     // reads it.
-    const QString& GetServiceHost() const { return m_serviceHost; }
-    void SetServiceHost(const QString& host) { m_serviceHost = host; }
+    QString GetServiceHost() const;
+    void SetServiceHost(const QString& host);
 
     // What the user has chosen to see of the simulated garment.
     ClothControllerDisplayState& GetClothDisplayState() { return m_clothDisplayState; }
@@ -137,7 +139,7 @@ public:
         m_plugInEnabled.resize(kPlugInCount, false);
         m_plugInEnabled[index] = enabled;
     }
-    void SetPatternEditor(std::shared_ptr<PatternEditor> patternEditor) { m_pPatternEditor = std::move(patternEditor); }
+    void SetPatternEditor(std::shared_ptr<IPatternEditor> patternEditor) { m_pPatternEditor = std::move(patternEditor); }
 
     // Stored names of files: a saved path is written as the name under which
     // the document keeps the file (normally its file name; a generated ASCII
@@ -301,32 +303,16 @@ private:
     void Init();
     void InitViewControl();
     void Clear();
-    // Garment and button files keep their button files' names in step.
-    void RenameButtonArchiveEntries(const QString& garmentName);
-    QString GetButtonArchiveName(const QString& path) const;
+    static void ResetProcessServices();
 
-    static constexpr int kFirstRequestNumber = 1000;
-
-    std::atomic<bool> m_bShowDialogs{true};
-    std::atomic<bool> m_bInteractive{true};
     bool m_bAutoSave = true;
-    // Read by worker threads that ask for temporary folders.
-    std::mutex m_documentRootMutex;
-    QString m_documentRoot;
-    std::atomic<int> m_requestCounter{kFirstRequestNumber};
-    std::mutex m_bugReportMutex;
-    QString m_bugReportPath;
     MainFrameBase* m_pMainFrame = nullptr;
-    ICrashHandleService* m_pCrashHandleService = nullptr;
     std::array<TsFileInfo, static_cast<int>(FileRecordKind::Count)> m_fileInfo;
     std::vector<std::weak_ptr<Element>> m_selectionOrder;
     bool m_bSelectionOrderDirty = true;
-    std::shared_ptr<PatternEditor> m_pPatternEditor;
-    QString m_serviceHost;
+    std::shared_ptr<IPatternEditor> m_pPatternEditor;
     ClothControllerDisplayState m_clothDisplayState;
     std::vector<bool> m_plugInEnabled;
-    // Path -> stored name (see GetArchiveName).
-    QMap<QString, QString> m_archiveNames;
     std::vector<std::weak_ptr<MatShape>> m_matShapes;
     std::vector<std::weak_ptr<Controller>> m_controllers;
     std::shared_ptr<AvatarManager> m_pAvatarManager;

@@ -1,6 +1,6 @@
 #include "utility/messagedialog.h"
 
-#include "scenegraph/library.h"
+#include "utility/dialogswitch.h"
 #include "utility/dialogpresenter.h"
 #include "utility/settingsstore.h"
 #include "utility/versioninfo.h"
@@ -35,7 +35,7 @@ bool IsGuiThread()
 
 bool CanShowMessageDialog()
 {
-    return Library::GetInstance()->IsShowDialogs() && IsGuiThread() && GetDialogPresenter();
+    return DialogSwitch::IsShowDialogs() && IsGuiThread() && GetDialogPresenter();
 }
 
 int ShowMessageDialogRequest(const QString& text, int kind, const QString& settingsKey, const QString& errorCode,
@@ -59,11 +59,10 @@ int ShowMessageDialog(const QString& text, const QSize& size)
     if (!CanShowMessageDialog()) {
         return 0;
     }
-    Library* library = Library::GetInstance();
-    const bool interactive = library->IsInteractive();
-    library->SetInteractive(false);
+    const bool interactive = DialogSwitch::IsInteractive();
+    DialogSwitch::SetInteractive(false);
     ShowMessageDialogRequest(text, 0, QString(), QString(), QString(), size);
-    library->SetInteractive(interactive);
+    DialogSwitch::SetInteractive(interactive);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "utility/programfolders.h"
 
-#include "scenegraph/library.h"
+#include "utility/dialogswitch.h"
+#include "utility/temporaryfolderbase.h"
 #include "utility/dialogpresenter.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
@@ -60,7 +61,7 @@ QString GetDefaultTemporaryBase()
 
 QString GetProcessTemporaryFolder(bool ensure)
 {
-    const QString base = AppendSlash(Library::GetInstance()->GetDocumentRoot());
+    const QString base = AppendSlash(TemporaryFolderBase::GetDocumentRoot());
     const QString folder = base + QString::number(VersionInfo::GetInstance()->GetProcessId()) + QLatin1Char('/');
     if (!ensure) {
         return folder;
@@ -137,7 +138,7 @@ QString ChooseTemporaryFolder(const QString& startFolder)
     // Asking needs the user: without dialogs or off the GUI thread the
     // caller gets the failure at once instead of a question nobody sees.
     DialogPresenter* presenter = GetDialogPresenter();
-    if (!Library::GetInstance()->IsShowDialogs() || !IsGuiThread() || !presenter) {
+    if (!DialogSwitch::IsShowDialogs() || !IsGuiThread() || !presenter) {
         return QString();
     }
     const QString warning = QCoreApplication::translate("ProgramFolders",

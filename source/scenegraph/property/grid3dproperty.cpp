@@ -1,6 +1,6 @@
 #include "scenegraph/property/grid3dproperty.h"
 
-#include "interface/colorandstylesheet.h"
+#include "utility/colorandstylesheet.h"
 #include "scenegraph/library.h"
 #include "utility/settingsstore.h"
 

@@ -1,6 +1,8 @@
 #include "scenegraph/property/tsproperty.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/basegeometry/line.h"
 #include "scenegraph/cloth/basegeometry/point.h"
 #include "scenegraph/cloth/fabric/fabric.h"
@@ -186,7 +188,7 @@ TsPropertyList CollectLinkedObjects(const TsPropertyList& selection, int option)
 
 std::vector<std::shared_ptr<Binding>> CollectOwningBindings(const TsPropertyList& selection)
 {
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     tsAssert(static_cast<bool>(patternEditor), __FILE__, __LINE__);
     std::vector<std::shared_ptr<Binding>> bindings;
     if (!patternEditor) {
@@ -201,7 +203,7 @@ std::vector<std::shared_ptr<Binding>> CollectOwningBindings(const TsPropertyList
 
 std::vector<std::shared_ptr<Zipper>> CollectOwningZippers(const TsPropertyList& selection)
 {
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     tsAssert(static_cast<bool>(patternEditor), __FILE__, __LINE__);
     std::vector<std::shared_ptr<Zipper>> zippers;
     if (!patternEditor) {
@@ -217,7 +219,7 @@ std::vector<std::shared_ptr<Zipper>> CollectOwningZippers(const TsPropertyList& 
 std::vector<std::shared_ptr<TrimMatMesh>> CollectTrimMeshes(const TsPropertyList& selection)
 {
     std::vector<std::shared_ptr<TrimMatMesh>> meshes;
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     if (!patternEditor) {
         return meshes;
     }
@@ -231,7 +233,7 @@ std::vector<std::shared_ptr<TrimMatMesh>> CollectTrimMeshes(const TsPropertyList
 TsPropertyList CollectNonTrimObjects(const TsPropertyList& selection)
 {
     TsPropertyList objects;
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     if (!patternEditor) {
         return objects;
     }

@@ -1,6 +1,8 @@
 #include "scenegraph/sceneobject/transformer.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneobject/transformer3d.h"
@@ -294,7 +296,7 @@ void Transformer::RemoveChild(const std::shared_ptr<Transformer>& child)
 void Transformer::RemoveAllChildren()
 {
     // Children may reach the pattern editor while they go; keep it alive.
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     for (const std::shared_ptr<Transformer>& child : listChildren) {
         child->parent.reset();
         child->RemoveAllChildren();

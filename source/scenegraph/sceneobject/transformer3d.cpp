@@ -2,7 +2,9 @@
 // queries.
 #include "scenegraph/sceneobject/transformer3d.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/controller/controller.h"
 #include "scenegraph/controller/jointweight.h"
@@ -419,7 +421,7 @@ void Transformer3D::ClearMatShapesAndControllers()
 void Transformer3D::RemoveAllChildren()
 {
     // Children may reach the pattern editor while they go; keep it alive.
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     // Walk a copy: every child is visited once whatever a child does to the
     // list, and a zipper slider keeps its own children.
     const TransformerList children = listChildren;

@@ -2,8 +2,10 @@
 // pattern triangles.
 #include "scenegraph/sceneobject/transformer3d.h"
 
-#include "interface/editor/patterneditor.h"
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/avatar/avatarmanager.h"
 #include "scenegraph/avatar/avatarroot.h"
 #include "scenegraph/cloth/pattern/pattern.h"
@@ -143,7 +145,7 @@ void Transformer3D::RotateAroundAxis(const Vec3& axis, float angle, const Vec3& 
         return;
     }
     if (type == ElementTypeCode::ZipperSliderNode || type == ElementTypeCode::ZipperPullerNode) {
-        const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+        const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
         tsAssert(editor && editor->FindZipperOf(self), __FILE__, __LINE__);
     } else {
         WriteBackGlobal(Translation(centre).Multiply(rotation).Multiply(Translation(-centre)).Multiply(m4LtoW));

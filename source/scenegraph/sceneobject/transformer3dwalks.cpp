@@ -2,7 +2,9 @@
 // the reference-pose queries.
 #include "scenegraph/sceneobject/transformer3d.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/avatar/avatarmanager.h"
 #include "scenegraph/avatar/avatarroot.h"
 #include "scenegraph/avatar/clothjoint.h"
@@ -496,7 +498,7 @@ void Transformer3D::ReleaseClothJoints()
         }
         RemoveChild(child);
         if (auto clothJoint = std::dynamic_pointer_cast<ClothJoint>(child)) {
-            if (const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor()) {
+            if (const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor()) {
                 editor->AddClothJoint(clothJoint);
             }
             clothJoint->Rescale(Vec3(1.0f, 1.0f, 1.0f));

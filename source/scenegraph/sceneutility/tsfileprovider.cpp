@@ -1,7 +1,7 @@
 #include "scenegraph/sceneutility/tsfileprovider.h"
 
-#include "interface/viewbase/mainframebase.h"
-#include "interface/viewbase/renderstate3d.h"
+#include "scenegraph/sceneutility/mainframebase.h"
+#include "scenegraph/sceneutility/renderstate3d.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneutility/fileextensionkinds.h"
 #include "scenegraph/sceneutility/seamvaultidjsonhelper.h"

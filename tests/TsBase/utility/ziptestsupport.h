@@ -1,6 +1,7 @@
 #pragma once
 
-#include "scenegraph/library.h"
+#include "utility/archivenametable.h"
+#include "utility/dialogswitch.h"
 #include "utility/dialogpresenter.h"
 
 #include <QByteArray>
@@ -24,15 +25,15 @@ class RecordingPresenter : public DialogPresenter
 {
 public:
     RecordingPresenter()
-        : m_PreviousShowDialogs(Library::GetInstance()->IsShowDialogs())
+        : m_PreviousShowDialogs(DialogSwitch::IsShowDialogs())
     {
-        Library::GetInstance()->SetShowDialogs(true);
+        DialogSwitch::SetShowDialogs(true);
         SetDialogPresenter(this);
     }
     ~RecordingPresenter() override
     {
         SetDialogPresenter(nullptr);
-        Library::GetInstance()->SetShowDialogs(m_PreviousShowDialogs);
+        DialogSwitch::SetShowDialogs(m_PreviousShowDialogs);
     }
 
     int ShowMessage(const MessageDialogRequest& request) override
@@ -58,13 +59,10 @@ private:
     std::vector<MessageDialogRequest> m_Requests;
 };
 
-// A fresh Library, as in a new run of the program; the dialog switch keeps
-// its state.
-inline void RenewLibrary()
+// No stored names, as in a new run of the program.
+inline void ForgetStoredNames()
 {
-    const bool showDialogs = Library::GetInstance()->IsShowDialogs();
-    Library::DestroyInstance();
-    Library::GetInstance()->SetShowDialogs(showDialogs);
+    ArchiveNameTable::Clear();
 }
 
 inline bool WriteBytes(const QString& path, const QByteArray& bytes)

@@ -1,4 +1,4 @@
-#include "interface/viewbase/avpreset.h"
+#include "scenegraph/viewcontrol/avpreset.h"
 
 #include "utility/settingsstore.h"
 

@@ -1,4 +1,4 @@
-#include "interface/colorandstylesheet.h"
+#include "utility/colorandstylesheet.h"
 
 namespace Tessaro {
 

@@ -1,4 +1,4 @@
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 
 #include "scenegraph/library.h"
 

@@ -1,4 +1,4 @@
-#include "utility/zipperpresetmaker.h"
+#include "scenegraph/sceneutility/zipperpresetmaker.h"
 
 #include "scenegraph/compatibility/obj/objimportoption.h"
 #include "scenegraph/geometry/vec3.h"

@@ -1,6 +1,6 @@
-#include "utility/viewcontrolpresets.h"
+#include "scenegraph/viewcontrol/viewcontrolpresets.h"
 
-#include "interface/viewbase/avpreset.h"
+#include "scenegraph/viewcontrol/avpreset.h"
 #include "scenegraph/library.h"
 #include "utility/settingsstore.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utility/filedialogprovider.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,6 @@
 
 class QImage;
 class QSize;
-class QWidget;
 
 namespace Tessaro {
 
@@ -19,29 +20,16 @@ class RenderState3D;
 // through Library::GetMainFrame and call its virtual operations; every
 // operation has a harmless default here, so a call on a bare MainFrameBase
 // does nothing or answers a neutral value.
-class MainFrameBase
+class MainFrameBase : public FileDialogProvider
 {
 public:
     MainFrameBase() = default;
     MainFrameBase(const MainFrameBase&) = delete;
     MainFrameBase& operator=(const MainFrameBase&) = delete;
     // Unregisters from the Library when it is the registered main frame.
-    virtual ~MainFrameBase();
+    ~MainFrameBase() override;
 
-    // The file and folder dialogs of the main window, with the arguments of
-    // the Qt dialogs (a null parent means the main window; options as
-    // QFileDialog::Options). The defaults answer an empty text or list.
-    virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter, QString* selectedFilter = nullptr, int options = 0);
-    // The save dialog also takes the accepted suffixes of the chosen type.
-    virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter, QString* selectedFilter = nullptr, const QStringList& suffixes = QStringList(),
-        int options = 0);
-    // options 1: folders only.
-    virtual QString GetExistingDirectory(
-        QWidget* parent, const QString& caption, const QString& folder, int options = 0);
-    virtual QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter, QString* selectedFilter = nullptr, int options = 0);
+    // The file and folder dialogs are those of FileDialogProvider.
 
     // Panel refreshes after a change of the selected objects (a locked-aspect
     // size change of a 3D node runs all three, in this order).

@@ -1,4 +1,4 @@
-#include "utility/viewcontrolpresets.h"
+#include "scenegraph/viewcontrol/viewcontrolpresets.h"
 
 #include "scenegraph/library.h"
 

@@ -1,6 +1,6 @@
 #include "utility/opensift/imgfeatures.h"
 
-#include "TsBase/utility/opensift/featuretestsupport.h"
+#include "TsImageFeatures/opensift/featuretestsupport.h"
 #include "utility/opensift/featureutils.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "utility/opensift/xform.h"
 
-#include "TsBase/utility/opensift/featuretestsupport.h"
+#include "TsImageFeatures/opensift/featuretestsupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "utility/opensift/sift.h"
 
-#include "TsBase/utility/opensift/featuretestsupport.h"
+#include "TsImageFeatures/opensift/featuretestsupport.h"
 #include "utility/opensift/featureutils.h"
 #include "utility/opensift/kdtree.h"
 #include "utility/opensift/xform.h"

@@ -1,4 +1,4 @@
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 
 #include "scenegraph/library.h"
 
@@ -13,30 +13,6 @@ MainFrameBase::~MainFrameBase()
     if (library->GetMainFrame() == this) {
         library->SetMainFrame(nullptr);
     }
-}
-
-QString MainFrameBase::GetOpenFileName(QWidget* /*parent*/, const QString& /*caption*/, const QString& /*folder*/,
-    const QString& /*filter*/, QString* /*selectedFilter*/, int /*options*/)
-{
-    return QString();
-}
-
-QString MainFrameBase::GetSaveFileName(QWidget* /*parent*/, const QString& /*caption*/, const QString& /*folder*/,
-    const QString& /*filter*/, QString* /*selectedFilter*/, const QStringList& /*suffixes*/, int /*options*/)
-{
-    return QString();
-}
-
-QString MainFrameBase::GetExistingDirectory(
-    QWidget* /*parent*/, const QString& /*caption*/, const QString& /*folder*/, int /*options*/)
-{
-    return QString();
-}
-
-QStringList MainFrameBase::GetOpenFileNames(QWidget* /*parent*/, const QString& /*caption*/, const QString& /*folder*/,
-    const QString& /*filter*/, QString* /*selectedFilter*/, int /*options*/)
-{
-    return QStringList();
 }
 
 std::unique_ptr<QImage> MainFrameBase::RenderThumbnail(const QSize& /*size*/, bool /*clearSelection*/)

@@ -1,4 +1,4 @@
-#include "utility/transformmatrices.h"
+#include "scenegraph/sceneobject/transformmatrices.h"
 
 #include "scenegraph/geometry/mat4.h"
 #include "scenegraph/geometry/vec3.h"

@@ -1,4 +1,4 @@
-#include "interface/viewbase/renderstate3d.h"
+#include "scenegraph/sceneutility/renderstate3d.h"
 
 #include "scenegraph/library.h"
 

@@ -1,6 +1,6 @@
-#include "utility/zipperpresetmaker.h"
+#include "scenegraph/sceneutility/zipperpresetmaker.h"
 
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/compatibility/obj/objimportoption.h"
 #include "scenegraph/geometry/vec3.h"
 #include "scenegraph/library.h"
