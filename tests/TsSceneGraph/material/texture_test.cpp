@@ -6,6 +6,7 @@
 #include "scenegraph/sceneobject/tsshared.h"
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantlist.h"
+#include "utility/tsfileinfo.h"
 
 #include <QFile>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "scenegraph/library.h"
+#include "scenegraph/library/simulationservice.h"
 
 #include "api/benefit/defortessaro.h"
 #include "scenegraph/controller/clothcontroller.h"
@@ -20,17 +20,17 @@ bool IsSamePresetName(const QString& a, const QString& b)
 }
 } // namespace
 
-void Library::SetClothController(std::shared_ptr<ClothController> controller)
+void SimulationService::SetClothController(std::shared_ptr<ClothController> controller)
 {
     m_pClothController = std::move(controller);
 }
 
-DeforTessaro* Library::GetActiveSolver() const
+DeforTessaro* SimulationService::GetActiveSolver() const
 {
     return m_pClothController.get();
 }
 
-std::shared_ptr<SimulationProperties> Library::GetSimulationProperties()
+std::shared_ptr<SimulationProperties> SimulationService::GetSimulationProperties()
 {
     if (!m_pSimulationProperties) {
         m_pSimulationProperties = MakeSharedObject<SimulationProperties>();
@@ -38,7 +38,7 @@ std::shared_ptr<SimulationProperties> Library::GetSimulationProperties()
     return m_pSimulationProperties;
 }
 
-void Library::LoadSimulationPresets(const QString& folder)
+void SimulationService::LoadSimulationPresets(const QString& folder)
 {
     static const char* const kPresetNames[] = {"Fast", "GPU", "Normal", "Complete", "Nonlinear"};
     m_simulationPresets.clear();
@@ -60,7 +60,7 @@ void Library::LoadSimulationPresets(const QString& folder)
     m_simulationPresets.push_back(std::move(custom));
 }
 
-int Library::FindSimulationPreset(const QString& name) const
+int SimulationService::FindSimulationPreset(const QString& name) const
 {
     for (std::size_t i = 0; i < m_simulationPresets.size(); ++i) {
         if (m_simulationPresets[i] && IsSamePresetName(m_simulationPresets[i]->GetPresetName(), name)) {
@@ -70,12 +70,12 @@ int Library::FindSimulationPreset(const QString& name) const
     return -1;
 }
 
-void Library::ApplySimulationPreset(const std::shared_ptr<SimulationProperties>& preset)
+void SimulationService::ApplySimulationPreset(const std::shared_ptr<SimulationProperties>& preset)
 {
     GetSimulationProperties()->SetFromPreset(preset);
 }
 
-void Library::ApplySimulationPresetAt(int index)
+void SimulationService::ApplySimulationPresetAt(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_simulationPresets.size())) {
         return;
@@ -83,7 +83,7 @@ void Library::ApplySimulationPresetAt(int index)
     ApplySimulationPreset(m_simulationPresets[index]);
 }
 
-void Library::UpdateCustomSimulationPreset(const std::shared_ptr<SimulationProperties>& record)
+void SimulationService::UpdateCustomSimulationPreset(const std::shared_ptr<SimulationProperties>& record)
 {
     if (!record) {
         return;
@@ -95,7 +95,7 @@ void Library::UpdateCustomSimulationPreset(const std::shared_ptr<SimulationPrope
     }
 }
 
-void Library::SelectSimulationPresetKind(int kind, bool /*withUndo*/)
+void SimulationService::SelectSimulationPresetKind(int kind, bool /*withUndo*/)
 {
     // The undo record of a preset change arrives with the undo records of
     // the Library; until then the change is applied directly.

@@ -1,4 +1,4 @@
-#include "scenegraph/library.h"
+#include "scenegraph/library/viewcontrolservice.h"
 
 #include "scenegraph/viewcontrol/avpreset.h"
 #include "utility/settingsstore.h"
@@ -7,24 +7,26 @@
 
 namespace Tessaro {
 
-void Library::InitViewControl()
+ViewControlService::ViewControlService()
+    : m_pViewControlPreset(std::make_unique<AVPreset>())
 {
-    m_pViewControlPreset = std::make_shared<AVPreset>();
     std::unique_ptr<QSettings> settings = OpenSettings(QStringLiteral("preference"));
     bool ok = false;
     const int index = settings->value(QStringLiteral("View Control/3D ViewControl/AVPresetComboBox"), 1).toInt(&ok);
     m_viewControlPresetIndex = ok ? index : 1;
 }
 
-AVPreset& Library::GetViewControlPreset()
+ViewControlService::~ViewControlService() = default;
+
+AVPreset& ViewControlService::GetViewControlPreset()
 {
     if (!m_pViewControlPreset) {
-        m_pViewControlPreset = std::make_shared<AVPreset>();
+        m_pViewControlPreset = std::make_unique<AVPreset>();
     }
     return *m_pViewControlPreset;
 }
 
-void Library::ReloadViewControlPreset()
+void ViewControlService::ReloadViewControlPreset()
 {
     GetViewControlPreset().Load();
 }

@@ -1,4 +1,6 @@
-#include "scenegraph/library.h"
+#include "scenegraph/library/textureservice.h"
+
+#include "scenegraph/library/documentfileservice.h"
 
 #include "scenegraph/material/texture.h"
 #include "scenegraph/sceneobject/tsshared.h"
@@ -11,7 +13,12 @@
 
 namespace Tessaro {
 
-std::shared_ptr<Texture> Library::LoadTexture(const QString& path, const QString& folder)
+TextureService::TextureService(DocumentFileService& files)
+    : m_files(files)
+{
+}
+
+std::shared_ptr<Texture> TextureService::LoadTexture(const QString& path, const QString& folder)
 {
     auto texture = MakeSharedObject<Texture>(path, folder);
     if (!texture || !texture->IsImageFileExist()) {
@@ -21,11 +28,11 @@ std::shared_ptr<Texture> Library::LoadTexture(const QString& path, const QString
     QString textureFolder;
     GetFolderPathOfFile(texture->GetImageFilePath(), textureFolder);
     SetSettingValue(QStringLiteral("Path"), QStringLiteral("LastLoadedTextureImageFilePath"), textureFolder);
-    SetFileInfo(FileRecordKind::Texture, texture->GetImageFilePath());
+    m_files.SetFileInfo(FileRecordKind::Texture, texture->GetImageFilePath());
     return texture;
 }
 
-void Library::RegisterTexture(const std::shared_ptr<Texture>& texture)
+void TextureService::RegisterTexture(const std::shared_ptr<Texture>& texture)
 {
     if (texture) {
         m_registeredTextures.push_back(texture);
@@ -35,7 +42,7 @@ void Library::RegisterTexture(const std::shared_ptr<Texture>& texture)
                                m_registeredTextures.end());
 }
 
-std::shared_ptr<Texture> Library::FindTextureByPath(const QString& path) const
+std::shared_ptr<Texture> TextureService::FindTextureByPath(const QString& path) const
 {
     for (const std::weak_ptr<Texture>& entry : m_registeredTextures) {
         const std::shared_ptr<Texture> texture = entry.lock();

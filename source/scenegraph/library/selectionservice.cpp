@@ -1,6 +1,4 @@
-// The Library's selection members: the selection-changed flag and the list of
-// selected elements rebuilt from the id registry.
-#include "scenegraph/library.h"
+#include "scenegraph/library/selectionservice.h"
 
 #include "scenegraph/sceneobject/element.h"
 #include "scenegraph/sceneutility/selectedelement.h"
@@ -10,7 +8,7 @@
 
 namespace Tessaro {
 
-void Library::GetSelectedElementList(std::vector<SelectedElement>& selected)
+void SelectionService::GetSelectedElementList(std::vector<SelectedElement>& selected)
 {
     if (m_bSelectionOrderDirty) {
         std::vector<SelectedElement> collected;
@@ -41,7 +39,7 @@ void Library::GetSelectedElementList(std::vector<SelectedElement>& selected)
                    selected.end());
 }
 
-void Library::DeselectAll()
+void SelectionService::DeselectAll()
 {
     for (const std::shared_ptr<Element>& element : UIDElement::GetInstance()->GetLiveElements()) {
         element->DeselectAndNotify();
