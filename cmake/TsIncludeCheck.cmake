@@ -6,6 +6,16 @@
 # of the configure step and fails it, naming the file and the line, on an
 # #include "..." that reaches a layer the row does not allow.
 
+# A folder whose files build into another target than its parent folder's
+# holds a one-line CMakeLists.txt naming that target:
+#     ts_folder_target(TsBase)
+# The folder rules that build the targets stay in source/CMakeLists.txt; the
+# check below fails when a file is built into a target other than the one
+# its nearest such file names, so the mapping seen in the tree is the one
+# that is built.
+function(ts_folder_target target)
+endfunction()
+
 option(TS_CHECK_INCLUDES "Fail the configure step on an include of a layer that is not allowed" ON)
 
 # The line of the first occurrence of text in file (1-based).
@@ -71,6 +81,41 @@ function(ts_check_includes)
     endforeach()
 
     set(failures "")
+
+    # Every layer file lies below a folder that names its target.
+    set(markers "")
+    foreach(tree source tsfunc tsinterface)
+        file(GLOB_RECURSE found "${PROJECT_SOURCE_DIR}/${tree}/CMakeLists.txt")
+        list(APPEND markers ${found})
+    endforeach()
+    set(marked_folders "")
+    foreach(marker IN LISTS markers)
+        file(STRINGS "${marker}" named REGEX "^[ \t]*ts_folder_target\\(")
+        if(NOT named)
+            continue()
+        endif()
+        string(REGEX REPLACE "^[ \t]*ts_folder_target\\([ \t]*([A-Za-z0-9_]+).*$" "\\1" named "${named}")
+        get_filename_component(folder "${marker}" DIRECTORY)
+        set("_marked_${folder}" ${named})
+        list(APPEND marked_folders "${folder}")
+    endforeach()
+    foreach(layer IN LISTS layers)
+        foreach(file IN LISTS _files_of_${layer})
+            get_filename_component(folder "${file}" DIRECTORY)
+            while(NOT DEFINED "_marked_${folder}" AND NOT folder STREQUAL PROJECT_SOURCE_DIR
+                  AND NOT folder STREQUAL "/")
+                get_filename_component(folder "${folder}" DIRECTORY)
+            endwhile()
+            file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${file}")
+            if(NOT DEFINED "_marked_${folder}")
+                list(APPEND failures "${shown}: no folder above it names its target ${layer} (ts_folder_target in a CMakeLists.txt)")
+            elseif(NOT _marked_${folder} STREQUAL layer)
+                file(RELATIVE_PATH shown_folder "${PROJECT_SOURCE_DIR}" "${folder}")
+                list(APPEND failures "${shown}: built into ${layer}, but ${shown_folder}/CMakeLists.txt names ${_marked_${folder}}")
+            endif()
+        endforeach()
+    endforeach()
+
     foreach(target IN LISTS checked)
         set(row ${_row_of_${target}})
         set(allowed ${row} ${TS_ALLOWED_${row}} ${_extra_of_${target}})
@@ -115,6 +160,6 @@ function(ts_check_includes)
 
     if(failures)
         list(JOIN failures "\n" text)
-        message(FATAL_ERROR "Include check failed:\n${text}")
+        message(FATAL_ERROR "Folder and include check failed:\n${text}")
     endif()
 endfunction()

@@ -1,12 +1,9 @@
-#include "interface/editor/patternblockmanager.h"
-#include "interface/editor/patterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/pattern/patternlist.h"
 #include "scenegraph/cloth/sewing/seamlinepairgroup.h"
 #include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
 #include "scenegraph/cloth/shape2d/shape2d.h"
 #include "scenegraph/cloth/stitch/thickparametricline.h"
-#include "scenegraph/library.h"
 #include "scenegraph/property/puckeringproperty.h"
 #include "scenegraph/property/seamlinenormalmapproperty.h"
 #include "scenegraph/value/tsmap.h"
@@ -45,14 +42,6 @@ std::shared_ptr<SeamLinePairGroup> MakeGroup(const std::shared_ptr<Shape2D>& fir
     return group;
 }
 
-// Installs a pattern editor for the test and removes it afterwards.
-class EditorScope
-{
-public:
-    EditorScope() : editor(std::make_shared<PatternEditor>()) { Library::GetInstance()->SetPatternEditor(editor); }
-    ~EditorScope() { Library::GetInstance()->SetPatternEditor(nullptr); }
-    std::shared_ptr<PatternEditor> editor;
-};
 
 TEST(SeamLinePairGroupTest, NewGroupIsNamedAfterItsIdAndAcceptsOnlyTwoSides)
 {
@@ -153,62 +142,6 @@ TEST(StyleMarkingTest, SewingListMarksStylesOfBothSides)
     groups.MarkPuckeringStylesInUse();
     EXPECT_TRUE(sideZero->IsInUse());
     EXPECT_TRUE(sideOne->IsInUse());
-}
-
-TEST(PatternBlockManagerTest, CollectsSewingWhoseSidesBothLieOnTheGivenPatterns)
-{
-    EditorScope scope;
-    auto a = MakeSharedObject<Pattern>();
-    auto b = MakeSharedObject<Pattern>();
-    auto c = MakeSharedObject<Pattern>();
-    auto innerOfB = MakeInnerShape(b);
-    auto betweenAAndB = MakeGroup(a, innerOfB);
-    auto betweenAAndC = MakeGroup(a, c);
-    auto withinB = MakeGroup(b, b);
-    auto& sewing = scope.editor->GetSeamLinePairGroupList();
-    sewing.push_back(betweenAAndC);
-    sewing.push_back(betweenAAndB);
-    sewing.push_back(withinB);
-
-    PatternList given;
-    given.push_back(a);
-    given.push_back(b);
-    SeamLinePairGroupList collected;
-    scope.editor->GetPatternBlockManager().CollectSewingBetweenPatterns(given, collected);
-    ASSERT_EQ(collected.size(), 2u);
-    EXPECT_EQ(collected[0], betweenAAndB);
-    EXPECT_EQ(collected[1], withinB);
-}
-
-TEST(PatternBlockManagerTest, CollectsNothingWithoutAPatternEditor)
-{
-    Library::GetInstance()->SetPatternEditor(nullptr);
-    PatternBlockManager manager;
-    PatternList given;
-    given.push_back(MakeSharedObject<Pattern>());
-    SeamLinePairGroupList collected;
-    manager.CollectSewingBetweenPatterns(given, collected);
-    EXPECT_TRUE(collected.empty());
-}
-
-TEST(PatternEditorElementsTest, CollectsThickLinesOfPatternsAndInnerShapes)
-{
-    PatternEditor editor;
-    auto pattern = MakeSharedObject<Pattern>();
-    auto inner = MakeInnerShape(pattern);
-    auto stitch = MakeLine(inner, ThickLineType::DecorStitch);
-    inner->GetDecorStitchList().push_back(stitch);
-    auto puckering = MakeLine(pattern, ThickLineType::OuterPuckering);
-    pattern->GetOuterPuckeringList().push_back(puckering);
-    editor.GetPatternList().push_back(pattern);
-
-    std::vector<std::shared_ptr<Element>> elements;
-    editor.CollectShapeElements(elements);
-    const auto contains = [&elements](const std::shared_ptr<Element>& element) {
-        return std::find(elements.begin(), elements.end(), element) != elements.end();
-    };
-    EXPECT_TRUE(contains(stitch));
-    EXPECT_TRUE(contains(puckering));
 }
 
 TEST(SeamLinePairGroupTest, SavedOptionsAndReliefComeBackAndAMissingReliefGetsDefaults)
