@@ -1,6 +1,7 @@
 #include "utility/messagedialog.h"
 
 #include "utility/dialogswitch.h"
+#include "utility/messagedialogkind.h"
 #include "utility/dialogpresenter.h"
 #include "utility/settingsstore.h"
 #include "utility/versioninfo.h"
@@ -61,7 +62,7 @@ int ShowMessageDialog(const QString& text, const QSize& size)
     }
     const bool interactive = DialogSwitch::IsInteractive();
     DialogSwitch::SetInteractive(false);
-    ShowMessageDialogRequest(text, 0, QString(), QString(), QString(), size);
+    ShowMessageDialogRequest(text, MessageInformation, QString(), QString(), QString(), size);
     DialogSwitch::SetInteractive(interactive);
     return 0;
 }
@@ -71,7 +72,7 @@ int ShowMessageDialogWithCheckBox(const QString& text, int kind, const QString& 
     if (!CanShowMessageDialog()) {
         return 0;
     }
-    const bool remembersAnswer = kind == 5 || kind == 15;
+    const bool remembersAnswer = kind == MessageYesNoWithCheckBox || kind == MessageWarningOkCancelWithCheckBox;
     if (kind != 1 && kind != 26 && !remembersAnswer) {
         return 1;
     }
@@ -88,7 +89,8 @@ int ShowMessageDialogOfType(const QString& text, int kind, const QSize& size)
         return 0;
     }
     const int answer = ShowMessageDialogRequest(text, kind, QString(), QString(), QString(), size);
-    if (kind == 0 || kind == 2 || kind == 25 || kind == 33) {
+    if (kind == MessageInformation || kind == MessageWarningWithReport || kind == MessageInformationWithLinks
+        || kind == MessageHtmlInformation) {
         return 0;
     }
     return answer;

@@ -5,6 +5,7 @@
 #include "utility/dialogpresenter.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
+#include "utility/messagedialogkind.h"
 #include "utility/numberedfolder.h"
 #include "utility/pathutility.h"
 #include "utility/settingsstore.h"
@@ -26,7 +27,7 @@ namespace {
 const QString kButtonAssets = QStringLiteral("Materials/Hardware_and_Trims/Button & Buttonhole/");
 const QString kZipperAssets = QStringLiteral("Materials/Hardware_and_Trims/Zipper/");
 
-constexpr int kWarningOkCancelKind = 14;
+constexpr int kWarningOkCancelKind = MessageWarningOkCancel;
 
 QString GetAppLocalDataFolder()
 {

@@ -2,6 +2,7 @@
 
 #include "utility/bugreportwriter.h"
 #include "utility/dialogswitch.h"
+#include "utility/messagedialogkind.h"
 #include "utility/fileutility.h"
 #include "utility/icrashhandleservice.h"
 #include "utility/messagedialog.h"
@@ -31,8 +32,8 @@ std::mutex g_recordMutex;
 std::vector<FatalErrorRecord> g_fatalErrorRecords;
 int g_quitRequestCount = 0;
 
-constexpr int kErrorReportKind = 9;
-constexpr int kFatalErrorKind = 10;
+constexpr int kErrorReportKind = MessageErrorReport;
+constexpr int kFatalErrorKind = MessageFatalErrorReport;
 const QString kUnexpectedErrorCode = QStringLiteral("E11000");
 
 void AppendBytes(FILE* file, const QByteArray& bytes)

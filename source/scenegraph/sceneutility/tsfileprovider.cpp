@@ -9,6 +9,7 @@
 #include "utility/apierrorlist.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
+#include "utility/messagedialogkind.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
@@ -1252,7 +1253,7 @@ void TsFileProvider::RenderSidePicture(int size)
     }
     if (!saved) {
         ShowMessageDialogOfType(QCoreApplication::translate("TsFileProvider", "Failed to save thumbnail image file."),
-                                2);
+                                MessageWarningWithReport);
     }
 }
 
