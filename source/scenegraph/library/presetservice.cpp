@@ -1,6 +1,6 @@
-
 #include "scenegraph/library/presetservice.h"
 
+#include "scenegraph/property/elementtypecode.h"
 #include "scenegraph/property/multistitchproperty.h"
 #include "scenegraph/property/puckeringproperty.h"
 #include "scenegraph/sceneobject/tsshared.h"
@@ -110,7 +110,10 @@ void PresetService::AddPuckeringPreset(const std::shared_ptr<PuckeringProperty>&
 
 int PresetService::StyleSlot(int typeCode)
 {
-    return typeCode == 42 ? 0 : (typeCode == 62 ? 1 : -1);
+    if (typeCode == ToCode(ElementTypeCode::TopstitchStyle)) {
+        return 0;
+    }
+    return typeCode == ToCode(ElementTypeCode::PuckeringStyle) ? 1 : -1;
 }
 
 std::shared_ptr<StyleLibraryHandle> PresetService::GetStyleLibrary(int typeCode) const

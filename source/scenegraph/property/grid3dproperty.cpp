@@ -20,7 +20,7 @@ constexpr int kInchUnit = 2;
 
 Grid3DProperty::Grid3DProperty()
 {
-    SetElementType(78);
+    SetElementType(ToCode(ElementTypeCode::Grid3D));
     Reset();
 }
 

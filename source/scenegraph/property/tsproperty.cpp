@@ -128,7 +128,7 @@ int GetPropertyPageType(const std::shared_ptr<TsProperty>& object)
         return 0;
     }
     const std::int32_t type = object->GetElementType();
-    if (type != ElementTypeCode::Pattern && type != ElementTypeCode::Shape2D) {
+    if (type != ToCode(ElementTypeCode::Pattern) && type != ToCode(ElementTypeCode::Shape2D)) {
         return type;
     }
     auto* shape = dynamic_cast<Shape2D*>(object.get());
@@ -136,7 +136,7 @@ int GetPropertyPageType(const std::shared_ptr<TsProperty>& object)
         return 0;
     }
     if (shape->IsWhollySelected(true)) {
-        return ElementTypeCode::Pattern;
+        return ToCode(ElementTypeCode::Pattern);
     }
     const std::shared_ptr<Point> point = shape->GetPickedPoint();
     const std::shared_ptr<Line> line = shape->GetPickedLine();
@@ -157,7 +157,7 @@ int GetPropertyPageType(const std::shared_ptr<TsProperty>& object)
     if (lineSelected) {
         return kPageType2DLine;
     }
-    return ElementTypeCode::Shape2D;
+    return ToCode(ElementTypeCode::Shape2D);
 }
 
 std::shared_ptr<TsProperty> FindFirstOfTypes(const TsPropertyList& selection, const std::vector<int>& pageTypes)
@@ -264,7 +264,7 @@ std::vector<std::shared_ptr<Shape2D>> CollectShapes2D(const TsPropertyList& sele
 {
     std::vector<std::shared_ptr<Shape2D>> shapes;
     for (const std::shared_ptr<TsProperty>& object : selection) {
-        if (object && object->GetElementType() == ElementTypeCode::Shape2D) {
+        if (object && object->GetElementType() == ToCode(ElementTypeCode::Shape2D)) {
             if (std::shared_ptr<Shape2D> shape = std::dynamic_pointer_cast<Shape2D>(object)) {
                 shapes.push_back(std::move(shape));
             }

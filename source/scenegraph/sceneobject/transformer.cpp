@@ -15,7 +15,7 @@ namespace Tessaro {
 
 Transformer::Transformer() : uiIndex(0), uiSelfID(0), iPickLayer(0)
 {
-    enElementType = ElementTypeCode::Transformer;
+    enElementType = ToCode(ElementTypeCode::Transformer);
 }
 
 // A child belongs to one parent, so a copy starts without children.
@@ -90,7 +90,7 @@ void Transformer::ReindexChildren()
 std::shared_ptr<Element> Transformer::Pick(const Vec2& position, float tolerance, bool option, int flags,
                                            std::shared_ptr<Element> context, bool secondOption)
 {
-    if (enElementType == ElementTypeCode::EditorRoot2D) {
+    if (enElementType == ToCode(ElementTypeCode::EditorRoot2D)) {
         const bool anyPickable = std::any_of(listChildren.begin(), listChildren.end(),
                                              [](const auto& child) { return !child->IsPickExcluded(); });
         if (!anyPickable) {
@@ -354,7 +354,7 @@ bool Transformer::ContainsInSubtree(const std::shared_ptr<Transformer>& node)
 
 std::shared_ptr<Transformer> Transformer::FindPatternAncestor()
 {
-    if (enElementType == ElementTypeCode::Pattern) {
+    if (enElementType == ToCode(ElementTypeCode::Pattern)) {
         return SharedFromThis();
     }
     if (const std::shared_ptr<Transformer> holder = parent.lock()) {

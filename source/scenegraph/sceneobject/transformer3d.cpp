@@ -37,19 +37,19 @@ bool HasTypeIn(const std::shared_ptr<SceneObject>& object, std::initializer_list
 bool IsZipperPartType(const std::shared_ptr<SceneObject>& object)
 {
     return HasTypeIn(object,
-        {ElementTypeCode::ZipperSlider, ElementTypeCode::ZipperSliderNode, ElementTypeCode::ZipperPullerNode,
-            ElementTypeCode::ZipperStopperNode});
+        {ToCode(ElementTypeCode::ZipperSlider), ToCode(ElementTypeCode::ZipperSliderNode), ToCode(ElementTypeCode::ZipperPullerNode),
+            ToCode(ElementTypeCode::ZipperStopperNode)});
 }
 
 bool IsZipperSliderType(const std::shared_ptr<SceneObject>& object)
 {
     return HasTypeIn(
-        object, {ElementTypeCode::ZipperSlider, ElementTypeCode::ZipperSliderNode, ElementTypeCode::ZipperPullerNode});
+        object, {ToCode(ElementTypeCode::ZipperSlider), ToCode(ElementTypeCode::ZipperSliderNode), ToCode(ElementTypeCode::ZipperPullerNode)});
 }
 
 bool IsZipperStopperType(const std::shared_ptr<SceneObject>& object)
 {
-    return HasTypeIn(object, {ElementTypeCode::ZipperStopperNode});
+    return HasTypeIn(object, {ToCode(ElementTypeCode::ZipperStopperNode)});
 }
 
 Transformer3D::Transformer3D()
@@ -251,18 +251,18 @@ std::shared_ptr<Transformer> Transformer3D::GetChild(std::size_t index) const
 std::shared_ptr<Transformer3D> Transformer3D::FindZipperSliderRoot()
 {
     const std::int32_t type = GetElementType();
-    if (type == ElementTypeCode::ZipperStopperNode) {
+    if (type == ToCode(ElementTypeCode::ZipperStopperNode)) {
         return GetSharedTransformer3D();
     }
-    if (type != ElementTypeCode::ZipperSlider && type != ElementTypeCode::ZipperSliderNode
-        && type != ElementTypeCode::ZipperPullerNode) {
+    if (type != ToCode(ElementTypeCode::ZipperSlider) && type != ToCode(ElementTypeCode::ZipperSliderNode)
+        && type != ToCode(ElementTypeCode::ZipperPullerNode)) {
         return {};
     }
     std::shared_ptr<Transformer3D> current = GetSharedTransformer3D();
-    for (int step = 0; step < 2 && current && current->GetElementType() != ElementTypeCode::ZipperSlider; ++step) {
+    for (int step = 0; step < 2 && current && current->GetElementType() != ToCode(ElementTypeCode::ZipperSlider); ++step) {
         current = std::dynamic_pointer_cast<Transformer3D>(current->GetParent());
     }
-    if (current && current->GetElementType() == ElementTypeCode::ZipperSlider) {
+    if (current && current->GetElementType() == ToCode(ElementTypeCode::ZipperSlider)) {
         return current;
     }
     return {};
@@ -430,7 +430,7 @@ void Transformer3D::RemoveAllChildren()
             continue;
         }
         child->SetParent(nullptr);
-        if (child->GetElementType() != ElementTypeCode::ZipperSlider) {
+        if (child->GetElementType() != ToCode(ElementTypeCode::ZipperSlider)) {
             child->RemoveAllChildren();
         }
     }

@@ -113,12 +113,12 @@ void Transformer3D::Transform(const Vec3& offset)
     AvatarManager* avatars = Library::GetInstance()->GetAvatarManager();
     const std::shared_ptr<AvatarRoot> avatar = avatars->FindAvatarOf(self);
     const std::int32_t type = GetElementType();
-    if (type == ElementTypeCode::Joint && avatars->GetPosingMode() == 1 && avatar
+    if (type == ToCode(ElementTypeCode::Joint) && avatars->GetPosingMode() == 1 && avatar
         && avatar->IsJointHandledByPosingSolver(self)) {
         avatar->MoveJointByPosingSolver(self, offset, Mat4::Identity(), false);
         return;
     }
-    if (type == ElementTypeCode::ZipperSliderNode || type == ElementTypeCode::ZipperPullerNode) {
+    if (type == ToCode(ElementTypeCode::ZipperSliderNode) || type == ToCode(ElementTypeCode::ZipperPullerNode)) {
         // The zipper that owns the node moves its slider or puller; without a
         // zipper the node stays where it is.
     } else {
@@ -139,12 +139,12 @@ void Transformer3D::RotateAroundAxis(const Vec3& axis, float angle, const Vec3& 
     const std::shared_ptr<AvatarRoot> avatar = avatars->FindAvatarOf(self);
     const Mat4 rotation = ToMat4(AxisRotation3(axis, angle));
     const std::int32_t type = GetElementType();
-    if (type == ElementTypeCode::Joint && avatars->GetPosingMode() == 1 && avatar
+    if (type == ToCode(ElementTypeCode::Joint) && avatars->GetPosingMode() == 1 && avatar
         && avatar->IsJointHandledByPosingSolver(self)) {
         avatar->MoveJointByPosingSolver(self, Vec3(), rotation, true);
         return;
     }
-    if (type == ElementTypeCode::ZipperSliderNode || type == ElementTypeCode::ZipperPullerNode) {
+    if (type == ToCode(ElementTypeCode::ZipperSliderNode) || type == ToCode(ElementTypeCode::ZipperPullerNode)) {
         const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
         tsAssert(editor && editor->FindZipperOf(self), __FILE__, __LINE__);
     } else {

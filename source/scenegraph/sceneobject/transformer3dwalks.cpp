@@ -42,7 +42,7 @@ std::shared_ptr<Transformer3D> Shared3D(const std::shared_ptr<Transformer>& node
 
 std::shared_ptr<Transformer3D> MakeNodeForType(std::int32_t type)
 {
-    if (type == ElementTypeCode::Joint) {
+    if (type == ToCode(ElementTypeCode::Joint)) {
         return MakeSharedObject<Joint>();
     }
     return MakeSharedObject<Transformer3D>();
@@ -196,7 +196,7 @@ float Transformer3D::GetShapeExtent(int axis)
     float extent = 1.0f;
     for (const std::shared_ptr<SceneObject>& entry : listMatShape) {
         const auto* shape = dynamic_cast<const MatShape*>(entry.get());
-        if (shape && shape->GetElementType() == ElementTypeCode::MatShape) {
+        if (shape && shape->GetElementType() == ToCode(ElementTypeCode::MatShape)) {
             extent = std::max(extent, shape->GetExtent(axis));
         }
     }
@@ -232,7 +232,7 @@ void Transformer3D::CollectJoints(std::vector<std::shared_ptr<Transformer>>& joi
     std::vector<std::shared_ptr<Transformer>> nodes;
     CollectNonAccessoryTransformers(nodes);
     for (const std::shared_ptr<Transformer>& node : nodes) {
-        if (node && node->GetElementType() == ElementTypeCode::Joint) {
+        if (node && node->GetElementType() == ToCode(ElementTypeCode::Joint)) {
             joints.push_back(node);
         }
     }
@@ -493,7 +493,7 @@ void Transformer3D::ReleaseClothJoints()
 {
     const TransformerList children = listChildren;
     for (const std::shared_ptr<Transformer>& child : children) {
-        if (!child || child->GetElementType() != ElementTypeCode::ClothJoint) {
+        if (!child || child->GetElementType() != ToCode(ElementTypeCode::ClothJoint)) {
             continue;
         }
         RemoveChild(child);

@@ -9,7 +9,7 @@ namespace Tessaro {
 
 Pattern::Pattern()
 {
-    enElementType = ElementTypeCode::Pattern;
+    enElementType = ToCode(ElementTypeCode::Pattern);
 }
 
 Pattern::~Pattern() = default;
