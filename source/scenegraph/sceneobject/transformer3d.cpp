@@ -37,14 +37,15 @@ bool HasTypeIn(const std::shared_ptr<SceneObject>& object, std::initializer_list
 bool IsZipperPartType(const std::shared_ptr<SceneObject>& object)
 {
     return HasTypeIn(object,
-        {ToCode(ElementTypeCode::ZipperSlider), ToCode(ElementTypeCode::ZipperSliderNode), ToCode(ElementTypeCode::ZipperPullerNode),
-            ToCode(ElementTypeCode::ZipperStopperNode)});
+        {ToCode(ElementTypeCode::ZipperSlider), ToCode(ElementTypeCode::ZipperSliderNode),
+            ToCode(ElementTypeCode::ZipperPullerNode), ToCode(ElementTypeCode::ZipperStopperNode)});
 }
 
 bool IsZipperSliderType(const std::shared_ptr<SceneObject>& object)
 {
-    return HasTypeIn(
-        object, {ToCode(ElementTypeCode::ZipperSlider), ToCode(ElementTypeCode::ZipperSliderNode), ToCode(ElementTypeCode::ZipperPullerNode)});
+    return HasTypeIn(object,
+        {ToCode(ElementTypeCode::ZipperSlider), ToCode(ElementTypeCode::ZipperSliderNode),
+            ToCode(ElementTypeCode::ZipperPullerNode)});
 }
 
 bool IsZipperStopperType(const std::shared_ptr<SceneObject>& object)
@@ -259,7 +260,8 @@ std::shared_ptr<Transformer3D> Transformer3D::FindZipperSliderRoot()
         return {};
     }
     std::shared_ptr<Transformer3D> current = GetSharedTransformer3D();
-    for (int step = 0; step < 2 && current && current->GetElementType() != ToCode(ElementTypeCode::ZipperSlider); ++step) {
+    const std::int32_t sliderType = ToCode(ElementTypeCode::ZipperSlider);
+    for (int step = 0; step < 2 && current && current->GetElementType() != sliderType; ++step) {
         current = std::dynamic_pointer_cast<Transformer3D>(current->GetParent());
     }
     if (current && current->GetElementType() == ToCode(ElementTypeCode::ZipperSlider)) {

@@ -117,7 +117,8 @@ void Transformer3D::LoadFromMap(const TsMap& map, ControllerTable* controllers, 
             child = MakeSharedObject<Joint>();
         } else {
             child = MakeSharedObject<Transformer3D>();
-            if (type == ToCode(ElementTypeCode::ZipperSliderNode) || type == ToCode(ElementTypeCode::ZipperPullerNode)) {
+            if (type == ToCode(ElementTypeCode::ZipperSliderNode)
+                || type == ToCode(ElementTypeCode::ZipperPullerNode)) {
                 child->SetElementType(type);
             }
         }

@@ -34,7 +34,8 @@ std::shared_ptr<Shape2D> MakeBlockTestInnerShape(const std::shared_ptr<Pattern>&
     return shape;
 }
 
-std::shared_ptr<SeamLinePairGroup> MakeBlockTestGroup(const std::shared_ptr<Shape2D>& first, const std::shared_ptr<Shape2D>& second)
+std::shared_ptr<SeamLinePairGroup> MakeBlockTestGroup(
+    const std::shared_ptr<Shape2D>& first, const std::shared_ptr<Shape2D>& second)
 {
     auto group = MakeSharedObject<SeamLinePairGroup>();
     group->AddLine(MakeBlockTestLine(first, ThickLineType::SeamLine), 0);
