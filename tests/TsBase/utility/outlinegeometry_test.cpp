@@ -2,6 +2,8 @@
 
 #include "scenegraph/geometry/geometry2d.h"
 
+#include "TsBase/utility/outlinetestsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,14 +14,9 @@
 namespace Tessaro {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kPiF = 3.1415927f;
-
-void ExpectNear(const Vec2& actual, const Vec2& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "expected (" << expected.x << ", " << expected.y << ")";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "expected (" << expected.x << ", " << expected.y << ")";
-}
+constexpr float kNaN = Test::kOutlineNaN;
+constexpr float kPiF = Test::kOutlinePi;
+using Test::ExpectNearVec2;
 
 // --- Drawn shapes ----------------------------------------------------------------
 
@@ -43,7 +40,7 @@ TEST(OutlineGeometryTest, CirclePointsCountByRadiusWithFourCorners)
             EXPECT_TRUE(kinds[i] == kOutlineCorner || kinds[i] == kOutlineCurvePoint);
         }
         EXPECT_EQ(corners, 4) << "radius " << c.radius;
-        ExpectNear(points.front(), Vec2(3.0f, -2.0f + c.radius));
+        ExpectNearVec2(points.front(), Vec2(3.0f, -2.0f + c.radius));
         // Counter-clockwise: the next point lies to the left of the top.
         EXPECT_LT(points[1].x, 3.0f + 1e-4f);
     }
@@ -59,14 +56,14 @@ TEST(OutlineGeometryTest, CircleDraggedFromCornerFillsTheSquareTowardsTheEnd)
     for (const Vec2& p : points) {
         EXPECT_NEAR(Distance2D(p, Vec2(5.0f, 5.0f)), 5.0f, 1e-4f);
     }
-    ExpectNear(points.front(), Vec2(5.0f, 10.0f));
+    ExpectNearVec2(points.front(), Vec2(5.0f, 10.0f));
 
     // Dragging towards negative x and y grows the square the other way.
     points.clear();
     kinds.clear();
     MakeCirclePointsFromDrag(Vec2(0.0f, 0.0f), Vec2(-4.0f, -12.0f), points, kinds, true, false);
     ASSERT_EQ(points.size(), 16u);
-    ExpectNear(points.front(), Vec2(-6.0f, 0.0f));
+    ExpectNearVec2(points.front(), Vec2(-6.0f, 0.0f));
 }
 
 TEST(OutlineGeometryTest, EllipseDraggedFromCentreUsesTheDragAsRadii)
@@ -75,9 +72,9 @@ TEST(OutlineGeometryTest, EllipseDraggedFromCentreUsesTheDragAsRadii)
     std::vector<int> kinds;
     MakeCirclePointsFromDrag(Vec2(1.0f, 1.0f), Vec2(7.0f, 4.0f), points, kinds, false, true);
     ASSERT_EQ(points.size(), 16u); // |d| = 6.7
-    ExpectNear(points[0], Vec2(1.0f, 4.0f));
-    ExpectNear(points[4], Vec2(-5.0f, 1.0f));
-    ExpectNear(points[8], Vec2(1.0f, -2.0f));
+    ExpectNearVec2(points[0], Vec2(1.0f, 4.0f));
+    ExpectNearVec2(points[4], Vec2(-5.0f, 1.0f));
+    ExpectNearVec2(points[8], Vec2(1.0f, -2.0f));
     EXPECT_EQ(kinds[0], kOutlineCorner);
     EXPECT_EQ(kinds[1], kOutlineCurvePoint);
     EXPECT_EQ(kinds[4], kOutlineCorner);
@@ -111,7 +108,7 @@ TEST(OutlineGeometryTest, RectanglesFromDrags)
         MakeRectanglePoints(c.start, c.end, points, c.square, c.fromCenter);
         ASSERT_EQ(points.size(), 4u);
         for (int i = 0; i < 4; ++i) {
-            ExpectNear(points[i], c.expected[i]);
+            ExpectNearVec2(points[i], c.expected[i]);
         }
     }
 }
@@ -183,7 +180,7 @@ TEST(OutlineGeometryTest, ResampleStraightRunByDensity)
         ResampleOutlineByCurvature(points, kinds, result, resultKinds, c.density, false);
         ASSERT_EQ(result.size(), c.expected.size()) << "density " << c.density;
         for (std::size_t i = 0; i < result.size(); ++i) {
-            ExpectNear(result[i], c.expected[i], 1e-3f);
+            ExpectNearVec2(result[i], c.expected[i], 1e-3f);
             const bool end = i == 0 || i + 1 == result.size();
             EXPECT_EQ(resultKinds[i], end ? kOutlineCorner : kOutlineCurvePoint);
         }
@@ -212,7 +209,7 @@ TEST(OutlineGeometryTest, ResampleArcSpacesPointsEvenlyAndDropsNearCorners)
         EXPECT_NEAR(result[i].Length(), 10.0f, 0.05f);
         EXPECT_NEAR(Distance2D(result[i], result[i - 1]), Distance2D(result[i + 1], result[i]), 0.05f);
     }
-    ExpectNear(result.back(), Vec2(-10, 0), 1e-3f);
+    ExpectNearVec2(result.back(), Vec2(-10, 0), 1e-3f);
 }
 
 TEST(OutlineGeometryTest, ResampleClosedOutlineDropsTheClosingCopy)
@@ -223,9 +220,9 @@ TEST(OutlineGeometryTest, ResampleClosedOutlineDropsTheClosingCopy)
     std::vector<int> resultKinds {0};
     ResampleOutlineByCurvature(triangle, kinds, result, resultKinds, 1.0f, true);
     ASSERT_EQ(result.size(), 4u); // appended after what was there
-    ExpectNear(result[1], Vec2(0, 0));
-    ExpectNear(result[2], Vec2(10, 0));
-    ExpectNear(result[3], Vec2(0, 10));
+    ExpectNearVec2(result[1], Vec2(0, 0));
+    ExpectNearVec2(result[2], Vec2(10, 0));
+    ExpectNearVec2(result[3], Vec2(0, 10));
 }
 
 TEST(OutlineGeometryTest, ResampleSurvivesDegenerateInput)
@@ -259,7 +256,7 @@ TEST(OutlineGeometryTest, ResampleSurvivesDegenerateInput)
     resultKinds.clear();
     ResampleOutlineByCurvature(zigzag, zigKinds, result, resultKinds, 100.0f, false);
     EXPECT_LE(result.size(), static_cast<std::size_t>(kMaxResampledRunParts) + 1);
-    ExpectNear(result.back(), Vec2(5000, 0), 1e-2f);
+    ExpectNearVec2(result.back(), Vec2(5000, 0), 1e-2f);
 }
 
 // --- 3D helpers -------------------------------------------------------------------

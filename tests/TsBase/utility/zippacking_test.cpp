@@ -32,22 +32,8 @@ bool HasEntry(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-class ZipPackingTest : public ::testing::Test
+class ZipPackingTest : public Test::ZipFolderTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(m_Dir.isValid()); }
-
-    QString Path(const QString& relative) const { return m_Dir.filePath(relative); }
-    QString MakeFile(const QString& relative, const QByteArray& bytes) const
-    {
-        const QString path = Path(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        EXPECT_TRUE(WriteBytes(path, bytes)) << path.toStdString();
-        return path;
-    }
-
-    QTemporaryDir m_Dir;
-    RecordingPresenter m_Presenter;
 };
 
 TEST_F(ZipPackingTest, ManifestArchiveRestoresFilesBehindLeadingData)

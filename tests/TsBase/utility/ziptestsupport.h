@@ -5,9 +5,14 @@
 #include "utility/dialogpresenter.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -156,5 +161,24 @@ inline QByteArray ArbitraryBytes(int count, unsigned seed)
     }
     return bytes;
 }
+
+// A fixture with a temporary folder and the recorded messages of the test.
+class ZipFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Dir.isValid()); }
+
+    QString Path(const QString& relative) const { return m_Dir.filePath(relative); }
+    QString MakeFile(const QString& relative, const QByteArray& bytes) const
+    {
+        const QString path = Path(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(WriteBytes(path, bytes)) << path.toStdString();
+        return path;
+    }
+
+    QTemporaryDir m_Dir;
+    RecordingPresenter m_Presenter;
+};
 
 } // namespace Tessaro::Test

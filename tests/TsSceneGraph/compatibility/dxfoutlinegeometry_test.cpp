@@ -4,6 +4,8 @@
 #include "scenegraph/geometry/geometry2d.h"
 #include "utility/outlinegeometry.h"
 
+#include "TsBase/utility/outlinetestsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,14 +16,9 @@
 namespace Tessaro {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kPiF = 3.1415927f;
-
-void ExpectNear(const Vec2& actual, const Vec2& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "expected (" << expected.x << ", " << expected.y << ")";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "expected (" << expected.x << ", " << expected.y << ")";
-}
+constexpr float kNaN = Test::kOutlineNaN;
+constexpr float kPiF = Test::kOutlinePi;
+using Test::ExpectNearVec2;
 
 std::vector<DXFPoint> MakeRecords(const std::vector<Vec2>& positions, int kind = kOutlineCorner)
 {
@@ -122,9 +119,9 @@ TEST(DxfOutlineGeometryTest, RemoveClosePolylinePointsKeepsOrderAndFlagsInnerPoi
     std::vector<bool> flags {true};
     RemoveClosePolylinePoints(points, kept, flags, 0.55f, true);
     ASSERT_EQ(kept.size(), 4u); // appended after what was there
-    ExpectNear(kept[1].GetPosition(), Vec2(0, 0));
-    ExpectNear(kept[2].GetPosition(), Vec2(5, 0));
-    ExpectNear(kept[3].GetPosition(), Vec2(9, 0));
+    ExpectNearVec2(kept[1].GetPosition(), Vec2(0, 0));
+    ExpectNearVec2(kept[2].GetPosition(), Vec2(5, 0));
+    ExpectNearVec2(kept[3].GetPosition(), Vec2(9, 0));
     EXPECT_EQ(flags, (std::vector<bool> {true, true, false, true}));
 
     // Short runs are kept whole without flags.
@@ -157,7 +154,7 @@ TEST(DxfOutlineGeometryTest, DetectCurvePointsKeepsTheCornersOfASquare)
     EXPECT_TRUE(DetectCurvePoints(square, result, flags, true, 0.55f, false));
     EXPECT_EQ(KindsOf(result), (std::vector<int> {0, 0, 0, 0}));
     EXPECT_EQ(flags, std::vector<bool>(4, false));
-    ExpectNear(result[2].GetPosition(), Vec2(10, 10));
+    ExpectNearVec2(result[2].GetPosition(), Vec2(10, 10));
 }
 
 TEST(DxfOutlineGeometryTest, DetectCurvePointsTurnsADigitisedCircleIntoCurvePoints)

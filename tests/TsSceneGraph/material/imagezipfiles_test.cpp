@@ -22,22 +22,8 @@ using ::Tessaro::Test::EntryNames;
 using ::Tessaro::Test::RecordingPresenter;
 using ::Tessaro::Test::WriteBytes;
 
-class ImageZipFilesTest : public ::testing::Test
+class ImageZipFilesTest : public Test::ZipFolderTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(m_Dir.isValid()); }
-
-    QString Path(const QString& relative) const { return m_Dir.filePath(relative); }
-    QString MakeFile(const QString& relative, const QByteArray& bytes) const
-    {
-        const QString path = Path(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        EXPECT_TRUE(WriteBytes(path, bytes)) << path.toStdString();
-        return path;
-    }
-
-    QTemporaryDir m_Dir;
-    RecordingPresenter m_Presenter;
 };
 
 TEST_F(ImageZipFilesTest, ClashingImagesAreStoredUnderUniqueNames)
