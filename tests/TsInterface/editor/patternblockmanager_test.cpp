@@ -10,6 +10,8 @@
 #include "scenegraph/library.h"
 #include "scenegraph/sceneobject/tsshared.h"
 
+#include "TsSceneGraph/cloth/sewingtestsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,30 +20,9 @@
 namespace Tessaro {
 namespace {
 
-std::shared_ptr<ThickParametricLine> MakeBlockTestLine(const std::shared_ptr<Shape2D>& shape, std::int32_t kind)
-{
-    auto line = MakeSharedObject<ThickParametricLine>();
-    line->SetShape(shape);
-    line->SetType(kind);
-    return line;
-}
-
-std::shared_ptr<Shape2D> MakeBlockTestInnerShape(const std::shared_ptr<Pattern>& pattern)
-{
-    auto shape = MakeSharedObject<Shape2D>();
-    shape->SetParentPattern(pattern);
-    pattern->GetInnerShapes().push_back(shape);
-    return shape;
-}
-
-std::shared_ptr<SeamLinePairGroup> MakeBlockTestGroup(
-    const std::shared_ptr<Shape2D>& first, const std::shared_ptr<Shape2D>& second)
-{
-    auto group = MakeSharedObject<SeamLinePairGroup>();
-    group->AddLine(MakeBlockTestLine(first, ThickLineType::SeamLine), 0);
-    group->AddLine(MakeBlockTestLine(second, ThickLineType::SeamLine), 1);
-    return group;
-}
+using Test::MakeSewingTestGroup;
+using Test::MakeSewingTestInnerShape;
+using Test::MakeSewingTestLine;
 
 // Installs a pattern editor for the test and removes it afterwards.
 class BlockEditorScope
@@ -58,10 +39,10 @@ TEST(PatternBlockManagerTest, CollectsSewingWhoseSidesBothLieOnTheGivenPatterns)
     auto a = MakeSharedObject<Pattern>();
     auto b = MakeSharedObject<Pattern>();
     auto c = MakeSharedObject<Pattern>();
-    auto innerOfB = MakeBlockTestInnerShape(b);
-    auto betweenAAndB = MakeBlockTestGroup(a, innerOfB);
-    auto betweenAAndC = MakeBlockTestGroup(a, c);
-    auto withinB = MakeBlockTestGroup(b, b);
+    auto innerOfB = MakeSewingTestInnerShape(b);
+    auto betweenAAndB = MakeSewingTestGroup(a, innerOfB);
+    auto betweenAAndC = MakeSewingTestGroup(a, c);
+    auto withinB = MakeSewingTestGroup(b, b);
     auto& sewing = scope.editor->GetSeamLinePairGroupList();
     sewing.push_back(betweenAAndC);
     sewing.push_back(betweenAAndB);
@@ -92,10 +73,10 @@ TEST(PatternEditorElementsTest, CollectsThickLinesOfPatternsAndInnerShapes)
 {
     PatternEditor editor;
     auto pattern = MakeSharedObject<Pattern>();
-    auto inner = MakeBlockTestInnerShape(pattern);
-    auto stitch = MakeBlockTestLine(inner, ThickLineType::DecorStitch);
+    auto inner = MakeSewingTestInnerShape(pattern);
+    auto stitch = MakeSewingTestLine(inner, ThickLineType::DecorStitch);
     inner->GetDecorStitchList().push_back(stitch);
-    auto puckering = MakeBlockTestLine(pattern, ThickLineType::OuterPuckering);
+    auto puckering = MakeSewingTestLine(pattern, ThickLineType::OuterPuckering);
     pattern->GetOuterPuckeringList().push_back(puckering);
     editor.GetPatternList().push_back(pattern);
 

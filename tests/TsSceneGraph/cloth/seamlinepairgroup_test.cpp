@@ -9,6 +9,8 @@
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/sceneobject/tsshared.h"
 
+#include "TsSceneGraph/cloth/sewingtestsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,29 +20,9 @@
 namespace Tessaro {
 namespace {
 
-std::shared_ptr<ThickParametricLine> MakeLine(const std::shared_ptr<Shape2D>& shape, std::int32_t kind)
-{
-    auto line = MakeSharedObject<ThickParametricLine>();
-    line->SetShape(shape);
-    line->SetType(kind);
-    return line;
-}
-
-std::shared_ptr<Shape2D> MakeInnerShape(const std::shared_ptr<Pattern>& pattern)
-{
-    auto shape = MakeSharedObject<Shape2D>();
-    shape->SetParentPattern(pattern);
-    pattern->GetInnerShapes().push_back(shape);
-    return shape;
-}
-
-std::shared_ptr<SeamLinePairGroup> MakeGroup(const std::shared_ptr<Shape2D>& first, const std::shared_ptr<Shape2D>& second)
-{
-    auto group = MakeSharedObject<SeamLinePairGroup>();
-    group->AddLine(MakeLine(first, ThickLineType::SeamLine), 0);
-    group->AddLine(MakeLine(second, ThickLineType::SeamLine), 1);
-    return group;
-}
+using Test::MakeSewingTestGroup;
+using Test::MakeSewingTestInnerShape;
+using Test::MakeSewingTestLine;
 
 
 TEST(SeamLinePairGroupTest, NewGroupIsNamedAfterItsIdAndAcceptsOnlyTwoSides)
@@ -50,7 +32,7 @@ TEST(SeamLinePairGroupTest, NewGroupIsNamedAfterItsIdAndAcceptsOnlyTwoSides)
     EXPECT_EQ(group->GetElementType(), 58);
 
     auto pattern = MakeSharedObject<Pattern>();
-    auto line = MakeLine(pattern, ThickLineType::SeamLine);
+    auto line = MakeSewingTestLine(pattern, ThickLineType::SeamLine);
     group->AddLine(line, 2);
     group->AddLine(line, -1);
     EXPECT_EQ(group->GetLineGroup(0).GetLineCount(), 0u);
@@ -82,9 +64,9 @@ TEST(SeamLinePairGroupTest, SideShapesListBothSidesInOrder)
 {
     auto first = MakeSharedObject<Pattern>();
     auto second = MakeSharedObject<Pattern>();
-    auto inner = MakeInnerShape(second);
-    auto group = MakeGroup(first, second);
-    group->AddLine(MakeLine(inner, ThickLineType::SeamLine), 1);
+    auto inner = MakeSewingTestInnerShape(second);
+    auto group = MakeSewingTestGroup(first, second);
+    group->AddLine(MakeSewingTestLine(inner, ThickLineType::SeamLine), 1);
 
     std::vector<std::vector<std::shared_ptr<Shape2D>>> sides;
     group->GetSideShapes(sides);
@@ -99,19 +81,19 @@ TEST(SeamLinePairGroupTest, SideShapesListBothSidesInOrder)
 TEST(StyleMarkingTest, PatternListMarksOnlyOuterPuckeringLinesOfPatternsAndInnerShapes)
 {
     auto pattern = MakeSharedObject<Pattern>();
-    auto inner = MakeInnerShape(pattern);
+    auto inner = MakeSewingTestInnerShape(pattern);
     auto onPattern = MakeSharedObject<PuckeringProperty>();
     auto onInner = MakeSharedObject<PuckeringProperty>();
     auto wrongKind = MakeSharedObject<PuckeringProperty>();
     auto unworn = MakeSharedObject<PuckeringProperty>();
 
-    auto line = MakeLine(pattern, ThickLineType::OuterPuckering);
+    auto line = MakeSewingTestLine(pattern, ThickLineType::OuterPuckering);
     line->SetPuckeringProperty(onPattern);
     pattern->GetOuterPuckeringList().push_back(line);
-    auto innerLine = MakeLine(inner, ThickLineType::OuterPuckering);
+    auto innerLine = MakeSewingTestLine(inner, ThickLineType::OuterPuckering);
     innerLine->SetPuckeringProperty(onInner);
     inner->GetOuterPuckeringList().push_back(innerLine);
-    auto seamPuckering = MakeLine(pattern, ThickLineType::SeamLinePuckering);
+    auto seamPuckering = MakeSewingTestLine(pattern, ThickLineType::SeamLinePuckering);
     seamPuckering->SetPuckeringProperty(wrongKind);
     pattern->GetOuterPuckeringList().push_back(seamPuckering);
     pattern->GetOuterPuckeringList().push_back(nullptr);
@@ -131,7 +113,7 @@ TEST(StyleMarkingTest, SewingListMarksStylesOfBothSides)
 {
     auto first = MakeSharedObject<Pattern>();
     auto second = MakeSharedObject<Pattern>();
-    auto group = MakeGroup(first, second);
+    auto group = MakeSewingTestGroup(first, second);
     auto sideZero = MakeSharedObject<PuckeringProperty>();
     auto sideOne = MakeSharedObject<PuckeringProperty>();
     group->GetLineGroup(0).GetLines()[0]->SetPuckeringProperty(sideZero);
