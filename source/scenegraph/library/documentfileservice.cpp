@@ -1,5 +1,7 @@
 #include "scenegraph/library/documentfileservice.h"
 
+#include "scenegraph/library.h"
+
 namespace Tessaro {
 
 DocumentFileService::DocumentFileService()
@@ -22,6 +24,34 @@ void DocumentFileService::SetFileInfo(FileRecordKind kind, const QString& path)
 void DocumentFileService::ResetFileInfo(FileRecordKind kind)
 {
     SetFileInfo(kind, QStringLiteral("NULL"));
+}
+
+// The Library's operations of this concern forward here; they sit in this
+// file so that a program links the service only when it uses it.
+
+bool Library::IsAutoSave() const
+{
+    return m_pDocumentFiles->IsAutoSave();
+}
+
+void Library::SetAutoSave(bool autoSave)
+{
+    m_pDocumentFiles->SetAutoSave(autoSave);
+}
+
+const TsFileInfo& Library::GetFileInfo(FileRecordKind kind) const
+{
+    return m_pDocumentFiles->GetFileInfo(kind);
+}
+
+void Library::SetFileInfo(FileRecordKind kind, const QString& path)
+{
+    m_pDocumentFiles->SetFileInfo(kind, path);
+}
+
+void Library::ResetFileInfo(FileRecordKind kind)
+{
+    m_pDocumentFiles->ResetFileInfo(kind);
 }
 
 } // namespace Tessaro

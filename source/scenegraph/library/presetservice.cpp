@@ -1,5 +1,7 @@
 #include "scenegraph/library/presetservice.h"
 
+#include "scenegraph/library.h"
+
 #include "scenegraph/property/elementtypecode.h"
 #include "scenegraph/property/multistitchproperty.h"
 #include "scenegraph/property/puckeringproperty.h"
@@ -134,6 +136,84 @@ std::vector<std::shared_ptr<Element>>* PresetService::GetLiveStyles(int typeCode
 {
     const int slot = StyleSlot(typeCode);
     return slot < 0 ? nullptr : &m_liveStyles[slot];
+}
+
+// The Library's operations of this concern forward here; they sit in this
+// file so that a program links the service only when it uses it.
+
+void Library::LoadMultiStitchPresets()
+{
+    m_pPresets->LoadMultiStitchPresets();
+}
+
+std::shared_ptr<MultiStitchProperty> Library::GetMultiStitchPreset(int index)
+{
+    return m_pPresets->GetMultiStitchPreset(index);
+}
+
+void Library::AddMultiStitchPreset(const std::shared_ptr<MultiStitchProperty>& preset)
+{
+    m_pPresets->AddMultiStitchPreset(preset);
+}
+
+int Library::GetMultiStitchPresetCount() const
+{
+    return m_pPresets->GetMultiStitchPresetCount();
+}
+
+const QStringList& Library::GetMultiStitchPresetNames() const
+{
+    return m_pPresets->GetMultiStitchPresetNames();
+}
+
+void Library::ClearMultiStitchPresets()
+{
+    m_pPresets->ClearMultiStitchPresets();
+}
+
+void Library::LoadPuckeringPresets(const QString& folder)
+{
+    m_pPresets->LoadPuckeringPresets(folder);
+}
+
+std::shared_ptr<PuckeringProperty> Library::GetPuckeringPreset(int index) const
+{
+    return m_pPresets->GetPuckeringPreset(index);
+}
+
+int Library::GetPuckeringPresetCount() const
+{
+    return m_pPresets->GetPuckeringPresetCount();
+}
+
+void Library::AddPuckeringPreset(const std::shared_ptr<PuckeringProperty>& preset)
+{
+    m_pPresets->AddPuckeringPreset(preset);
+}
+
+void Library::ClearPuckeringPresets()
+{
+    m_pPresets->ClearPuckeringPresets();
+}
+
+std::shared_ptr<StyleLibraryHandle> Library::GetStyleLibrary(int typeCode) const
+{
+    return m_pPresets->GetStyleLibrary(typeCode);
+}
+
+void Library::SetStyleLibrary(int typeCode, std::shared_ptr<StyleLibraryHandle> library)
+{
+    m_pPresets->SetStyleLibrary(typeCode, std::move(library));
+}
+
+std::vector<std::shared_ptr<Element>>* Library::GetLiveStyles(int typeCode)
+{
+    return m_pPresets->GetLiveStyles(typeCode);
+}
+
+QString Library::GetMultiStitchPresetFolder()
+{
+    return PresetService::GetMultiStitchPresetFolder();
 }
 
 } // namespace Tessaro

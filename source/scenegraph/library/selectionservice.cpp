@@ -1,5 +1,7 @@
 #include "scenegraph/library/selectionservice.h"
 
+#include "scenegraph/library.h"
+
 #include "scenegraph/sceneobject/element.h"
 #include "scenegraph/sceneutility/selectedelement.h"
 #include "scenegraph/uidelement.h"
@@ -46,6 +48,29 @@ void SelectionService::DeselectAll()
     }
     // The 3D tool, the cloth controller and the 2D texture tool drop their own
     // selection here once they exist.
+}
+
+// The Library's operations of this concern forward here; they sit in this
+// file so that a program links the service only when it uses it.
+
+void Library::InvalidateSelectionOrder()
+{
+    m_pSelection->InvalidateSelectionOrder();
+}
+
+bool Library::IsSelectionOrderDirty() const
+{
+    return m_pSelection->IsSelectionOrderDirty();
+}
+
+void Library::GetSelectedElementList(std::vector<SelectedElement>& selected)
+{
+    m_pSelection->GetSelectedElementList(selected);
+}
+
+void Library::DeselectAll()
+{
+    m_pSelection->DeselectAll();
 }
 
 } // namespace Tessaro

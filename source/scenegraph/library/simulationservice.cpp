@@ -1,5 +1,7 @@
 #include "scenegraph/library/simulationservice.h"
 
+#include "scenegraph/library.h"
+
 #include "api/benefit/defortessaro.h"
 #include "scenegraph/controller/clothcontroller.h"
 #include "scenegraph/property/simulationproperties.h"
@@ -101,6 +103,74 @@ void SimulationService::SelectSimulationPresetKind(int kind, bool /*withUndo*/)
     // the Library; until then the change is applied directly.
     const int index = FindSimulationPreset(SimulationProperties::PresetNameOfKind(kind));
     ApplySimulationPresetAt(index);
+}
+
+// The Library's operations of this concern forward here; they sit in this
+// file so that a program links the service only when it uses it.
+
+std::shared_ptr<ClothController> Library::GetClothController() const
+{
+    return m_pSimulation->GetClothController();
+}
+
+void Library::SetClothController(std::shared_ptr<ClothController> controller)
+{
+    m_pSimulation->SetClothController(std::move(controller));
+}
+
+DeforTessaro* Library::GetActiveSolver() const
+{
+    return m_pSimulation->GetActiveSolver();
+}
+
+std::shared_ptr<SimulationProperties> Library::GetSimulationProperties()
+{
+    return m_pSimulation->GetSimulationProperties();
+}
+
+void Library::LoadSimulationPresets(const QString& folder)
+{
+    m_pSimulation->LoadSimulationPresets(folder);
+}
+
+const std::vector<std::shared_ptr<SimulationProperties>>& Library::GetSimulationPresets() const
+{
+    return m_pSimulation->GetSimulationPresets();
+}
+
+void Library::SetSimulationPresets(std::vector<std::shared_ptr<SimulationProperties>> presets)
+{
+    m_pSimulation->SetSimulationPresets(std::move(presets));
+}
+
+bool Library::IsLoadingSimulationPresets() const
+{
+    return m_pSimulation->IsLoadingSimulationPresets();
+}
+
+int Library::FindSimulationPreset(const QString& name) const
+{
+    return m_pSimulation->FindSimulationPreset(name);
+}
+
+void Library::ApplySimulationPreset(const std::shared_ptr<SimulationProperties>& preset)
+{
+    m_pSimulation->ApplySimulationPreset(preset);
+}
+
+void Library::ApplySimulationPresetAt(int index)
+{
+    m_pSimulation->ApplySimulationPresetAt(index);
+}
+
+void Library::UpdateCustomSimulationPreset(const std::shared_ptr<SimulationProperties>& record)
+{
+    m_pSimulation->UpdateCustomSimulationPreset(record);
+}
+
+void Library::SelectSimulationPresetKind(int kind, bool withUndo)
+{
+    m_pSimulation->SelectSimulationPresetKind(kind, withUndo);
 }
 
 } // namespace Tessaro

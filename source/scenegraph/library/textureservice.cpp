@@ -1,5 +1,7 @@
 #include "scenegraph/library/textureservice.h"
 
+#include "scenegraph/library.h"
+
 #include "scenegraph/library/documentfileservice.h"
 
 #include "scenegraph/material/texture.h"
@@ -51,6 +53,24 @@ std::shared_ptr<Texture> TextureService::FindTextureByPath(const QString& path) 
         }
     }
     return nullptr;
+}
+
+// The Library's operations of this concern forward here; they sit in this
+// file so that a program links the service only when it uses it.
+
+std::shared_ptr<Texture> Library::LoadTexture(const QString& path, const QString& folder)
+{
+    return m_pTextures->LoadTexture(path, folder);
+}
+
+void Library::RegisterTexture(const std::shared_ptr<Texture>& texture)
+{
+    m_pTextures->RegisterTexture(texture);
+}
+
+std::shared_ptr<Texture> Library::FindTextureByPath(const QString& path) const
+{
+    return m_pTextures->FindTextureByPath(path);
 }
 
 } // namespace Tessaro

@@ -1,5 +1,7 @@
 #include "scenegraph/library/unitsandmodesservice.h"
 
+#include "scenegraph/library.h"
+
 namespace Tessaro {
 
 namespace {
@@ -36,6 +38,44 @@ QString UnitsAndModesService::GetModeDescription() const
     // Without a pattern editor the 2D mode has no name; without a 3D view the
     // 3D mode is the invalid mode (73).
     return MakeModeDescription(static_cast<std::uint32_t>(m_current3DMode));
+}
+
+// The Library's operations of this concern forward here; they sit in this
+// file so that a program links the service only when it uses it.
+
+QString Library::GetModeDescription() const
+{
+    return m_pUnitsAndModes->GetModeDescription();
+}
+
+int Library::GetUnit() const
+{
+    return m_pUnitsAndModes->GetUnit();
+}
+
+void Library::SetDisplayUnit(int unit)
+{
+    m_pUnitsAndModes->SetDisplayUnit(unit);
+}
+
+float Library::ConvertFromMillimetres(double value) const
+{
+    return m_pUnitsAndModes->ConvertFromMillimetres(value);
+}
+
+float Library::ConvertToMillimetres(double value) const
+{
+    return m_pUnitsAndModes->ConvertToMillimetres(value);
+}
+
+int Library::GetCurrent3DMode() const
+{
+    return m_pUnitsAndModes->GetCurrent3DMode();
+}
+
+void Library::SetCurrent3DMode(int mode)
+{
+    m_pUnitsAndModes->SetCurrent3DMode(mode);
 }
 
 } // namespace Tessaro

@@ -1,5 +1,7 @@
 #include "scenegraph/library/viewcontrolservice.h"
 
+#include "scenegraph/library.h"
+
 #include "scenegraph/viewcontrol/avpreset.h"
 #include "utility/settingsstore.h"
 
@@ -29,6 +31,49 @@ AVPreset& ViewControlService::GetViewControlPreset()
 void ViewControlService::ReloadViewControlPreset()
 {
     GetViewControlPreset().Load();
+}
+
+// The Library's operations of this concern forward here; they sit in this
+// file so that a program links the service only when it uses it.
+
+AVPreset& Library::GetViewControlPreset()
+{
+    return m_pViewControl->GetViewControlPreset();
+}
+
+void Library::ReloadViewControlPreset()
+{
+    m_pViewControl->ReloadViewControlPreset();
+}
+
+int Library::GetViewControlPresetIndex() const
+{
+    return m_pViewControl->GetViewControlPresetIndex();
+}
+
+void Library::SetViewControlPresetIndex(int index)
+{
+    m_pViewControl->SetViewControlPresetIndex(index);
+}
+
+int Library::GetInputModifiers() const
+{
+    return m_pViewControl->GetInputModifiers();
+}
+
+void Library::SetInputModifiers(int modifiers)
+{
+    m_pViewControl->SetInputModifiers(modifiers);
+}
+
+int Library::GetInputButtons() const
+{
+    return m_pViewControl->GetInputButtons();
+}
+
+void Library::SetInputButtons(int buttons)
+{
+    m_pViewControl->SetInputButtons(buttons);
 }
 
 } // namespace Tessaro
