@@ -88,7 +88,7 @@ void BM_ZipFiles(benchmark::State& state)
     Dataset& data = GetDataset();
     const QString zipPath = data.folder + QStringLiteral("/bench.zip");
     for (auto _ : state) {
-        if (!Tessaro::ZipFiles(zipPath, data.files, {}, 1, false, false)) {
+        if (!Tessaro::ZipFiles(zipPath, data.files, {}, false)) {
             state.SkipWithError("packing failed");
             break;
         }
@@ -103,7 +103,7 @@ void BM_UnzipFiles(benchmark::State& state)
     const QString zipPath = data.folder + QStringLiteral("/unpack/bench.zip");
     QDir().mkpath(data.folder + QStringLiteral("/unpack"));
     QFile::remove(zipPath);
-    if (!Tessaro::ZipFiles(zipPath, data.files, {}, 1, false, false)) {
+    if (!Tessaro::ZipFiles(zipPath, data.files, {}, false)) {
         state.SkipWithError("packing failed");
         return;
     }

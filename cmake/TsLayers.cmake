@@ -4,31 +4,31 @@
 # when a headless layer reaches Qt Widgets or window-system OpenGL code.
 # docs/architecture.md explains the rows.
 
-set(TS_ALLOWED_TsBase          TsSceneGraph)  # cycle, see TS_DECLARED_CYCLES
+set(TS_ALLOWED_TsBase          "")
+set(TS_ALLOWED_TsImageFeatures TsBase)
 set(TS_ALLOWED_TsBenefit       TsBase)
 set(TS_ALLOWED_TsQorSimulate   TsBenefit TsBase)
 set(TS_ALLOWED_TsRenderer      TsBase)
-set(TS_ALLOWED_TsSceneGraph    TsBase TsBenefit TsQorSimulate TsRenderer TsInterface)
-set(TS_ALLOWED_TsInterface     TsSceneGraph TsRenderer TsBenefit TsBase)
-set(TS_ALLOWED_TsApi           TsInterface TsSceneGraph TsRenderer TsBenefit TsBase)
+set(TS_ALLOWED_TsSceneGraph    TsBase TsBenefit TsQorSimulate TsRenderer TsImageFeatures)
+set(TS_ALLOWED_TsInterface     TsSceneGraph TsRenderer TsBenefit TsQorSimulate TsImageFeatures TsBase)
+set(TS_ALLOWED_TsApi           TsInterface TsSceneGraph TsRenderer TsBenefit TsQorSimulate TsImageFeatures
+                               TsBase)
 set(TS_ALLOWED_TsUtilityWidgets TsBase)
 set(TS_ALLOWED_TsWidget        TsUtilityWidgets TsBase)
 set(TS_ALLOWED_TsFunc          TsWidget TsUtilityWidgets TsApi TsInterface TsSceneGraph
-                               TsRenderer TsQorSimulate TsBenefit TsBase)
+                               TsRenderer TsQorSimulate TsBenefit TsImageFeatures TsBase)
 set(TS_ALLOWED_TsApp           TsFunc TsWidget TsUtilityWidgets TsApi TsInterface
-                               TsSceneGraph TsRenderer TsQorSimulate TsBenefit TsBase)
+                               TsSceneGraph TsRenderer TsQorSimulate TsBenefit TsImageFeatures TsBase)
 
-# Cycles that the design forces, declared once here and nowhere else:
-# - TsBase <-> TsSceneGraph: the general utilities ask the Library singleton
-#   (subsystem 20, source/scenegraph) for the dialog switch, the bug-report
-#   file name and the temporary folder base.
-# - TsSceneGraph <-> TsInterface: the Library holds the PatternEditor
-#   (source/interface/editor) and data objects call it through the Library.
-set(TS_DECLARED_CYCLES "TsBase<->TsSceneGraph" "TsSceneGraph<->TsInterface")
+# Cycles that the design forces, declared once here and nowhere else. None is
+# left: process state that low layers need lives in small TsBase services,
+# and what the data model asks of upper layers goes through interfaces that
+# the upper layers implement (docs/architecture.md).
+set(TS_DECLARED_CYCLES "")
 
 # Layers that hold the data model and its document operations: they run
 # headless and never link widgets or window-system OpenGL code.
-set(TS_HEADLESS_LAYERS TsBase TsBenefit TsQorSimulate TsRenderer TsSceneGraph TsInterface TsApi)
+set(TS_HEADLESS_LAYERS TsBase TsImageFeatures TsBenefit TsQorSimulate TsRenderer TsSceneGraph TsInterface TsApi)
 set(TS_WINDOW_LIBRARIES Qt5::Widgets Qt5::OpenGL Qt5::PrintSupport)
 
 # Links between layers go through this function so that the check sees them.

@@ -108,7 +108,5 @@ endfunction()
 # Files that still define a file-local helper under a name another file of
 # their target uses too; they compile alone until the helpers are shared.
 set(TS_UNITY_SKIP
-    source/scenegraph/sceneobject/transformer3drendering.cpp
-    source/utility/programfolders.cpp
     source/utility/zipunpacking.cpp)
 list(TRANSFORM TS_UNITY_SKIP PREPEND "${PROJECT_SOURCE_DIR}/")

@@ -1,19 +1,26 @@
 #include "scenegraph/library.h"
 
+#include "scenegraph/ipatterneditor.h"
+#include "scenegraph/library/displaystateservice.h"
+#include "scenegraph/library/documentfileservice.h"
+#include "scenegraph/library/pluginservice.h"
+#include "scenegraph/library/presetservice.h"
+#include "scenegraph/library/scenestateservice.h"
+#include "scenegraph/library/selectionservice.h"
+#include "scenegraph/library/simulationservice.h"
+#include "scenegraph/library/textureservice.h"
+#include "scenegraph/library/unitsandmodesservice.h"
+#include "scenegraph/library/viewcontrolservice.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/uidelement.h"
 
-#include "utility/editmodenames.h"
-#include "utility/fileutility.h"
-#include "utility/pathutility.h"
-#include "utility/programfolders.h"
+#include "utility/archivenametable.h"
+#include "utility/bugreportwriter.h"
+#include "utility/dialogswitch.h"
+#include "utility/filedialogprovider.h"
+#include "utility/servicehost.h"
 #include "utility/settingsstore.h"
-#include "utility/tsassert.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-#include <algorithm>
-#include <cstdio>
+#include "utility/temporaryfolderbase.h"
 
 namespace Tessaro {
 
@@ -32,15 +39,30 @@ Library* Library::GetInstance()
 
 void Library::DestroyInstance()
 {
-    delete g_pLibrary;
-    g_pLibrary = nullptr;
+    if (g_pLibrary) {
+        delete g_pLibrary;
+        g_pLibrary = nullptr;
+    } else {
+        // The services may hold state from before any Library existed.
+        ResetProcessServices();
+    }
     // Every element still registered now was never released.
     UIDElement::DestroyInstance();
 }
 
 Library::Library()
+    : m_pSelection(std::make_unique<SelectionService>())
+    , m_pDocumentFiles(std::make_unique<DocumentFileService>())
+    , m_pPresets(std::make_unique<PresetService>())
+    , m_pSimulation(std::make_unique<SimulationService>())
+    , m_pDisplayState(std::make_unique<DisplayStateService>())
+    , m_pPlugIns(std::make_unique<PlugInService>())
+    , m_pUnitsAndModes(std::make_unique<UnitsAndModesService>())
+    , m_pViewControl(std::make_unique<ViewControlService>())
+    , m_pSceneState(std::make_unique<SceneStateService>())
+    , m_pTextures(std::make_unique<TextureService>(*m_pDocumentFiles))
 {
-    Init();
+    BugReportWriter::SetModeDescriptionSource([this]() { return GetModeDescription(); });
 }
 
 Library::~Library()
@@ -48,162 +70,127 @@ Library::~Library()
     Clear();
 }
 
-void Library::Init()
-{
-    for (TsFileInfo& record : m_fileInfo) {
-        record.SetFile(QStringLiteral("NULL"));
-    }
-    InitViewControl();
-}
-
 void Library::Clear()
 {
+    if (m_pMainFrame && GetFileDialogProvider() == m_pMainFrame) {
+        SetFileDialogProvider(nullptr);
+    }
+    ResetProcessServices();
+}
+
+void Library::ResetProcessServices()
+{
+    // The process services that the Library forwards to start afresh with
+    // the next Library.
+    BugReportWriter::Reset();
+    ArchiveNameTable::Clear();
+    DialogSwitch::Reset();
+    TemporaryFolderBase::Reset();
+    Tessaro::SetServiceHost(QString());
 }
 
 QString Library::GetDocumentRoot()
 {
-    std::lock_guard<std::mutex> lock(m_documentRootMutex);
-    if (m_documentRoot.isEmpty() || !QFileInfo(m_documentRoot).isDir()) {
-        m_documentRoot = GetDefaultTemporaryBase();
-    }
-    return m_documentRoot;
+    return TemporaryFolderBase::GetDocumentRoot();
 }
 
 void Library::SetDocumentRoot(const QString& folder)
 {
-    std::lock_guard<std::mutex> lock(m_documentRootMutex);
-    m_documentRoot = folder;
+    TemporaryFolderBase::SetDocumentRoot(folder);
+}
+
+int Library::NextRequestNumber()
+{
+    return TemporaryFolderBase::NextRequestNumber();
+}
+
+void Library::ResetRequestCounter()
+{
+    TemporaryFolderBase::ResetRequestCounter();
+}
+
+void Library::SetMainFrame(MainFrameBase* mainFrame)
+{
+    m_pMainFrame = mainFrame;
+    SetFileDialogProvider(mainFrame);
+}
+
+bool Library::IsShowDialogs() const
+{
+    return DialogSwitch::IsShowDialogs();
+}
+
+void Library::SetShowDialogs(bool show)
+{
+    DialogSwitch::SetShowDialogs(show);
+}
+
+bool Library::IsInteractive() const
+{
+    return DialogSwitch::IsInteractive();
+}
+
+void Library::SetInteractive(bool interactive)
+{
+    DialogSwitch::SetInteractive(interactive);
 }
 
 QString Library::WriteBugReport(const char* sourceFile, unsigned line)
 {
-    const QString path = MakeBugReportPath();
-    {
-        std::lock_guard<std::mutex> lock(m_bugReportMutex);
-        m_bugReportPath = path;
-    }
-    FILE* file = OpenFileUtf8(path, "a+");
-    if (!file) {
-        return path;
-    }
-    std::fprintf(file, "tsAssert filePath = %s, line = %u\n", sourceFile ? sourceFile : "", line);
-    const QByteArray modes = GetModeDescription().toLocal8Bit();
-    std::fwrite(modes.constData(), 1, static_cast<size_t>(modes.size()), file);
-    std::fputc('\n', file);
-    // The pattern editor's undo-stack dump follows here once the editor exists.
-    std::fclose(file);
-    return path;
+    return BugReportWriter::Write(sourceFile, line);
 }
 
-QString Library::GetModeDescription() const
+ICrashHandleService* Library::GetCrashHandleService() const
 {
-    // Without a pattern editor the 2D mode has no name; without a 3D view the
-    // 3D mode is the invalid mode (73).
-    return QStringLiteral("2D Mode : ") + QLatin1Char('\n') + QStringLiteral(" 3D Mode : ") +
-           GetAvatarEditModeName(static_cast<std::uint32_t>(m_current3DMode));
+    return BugReportWriter::GetCrashHandleService();
+}
+
+void Library::SetCrashHandleService(ICrashHandleService* service)
+{
+    BugReportWriter::SetCrashHandleService(service);
+}
+
+QString Library::GetServiceHost() const
+{
+    return Tessaro::GetServiceHost();
+}
+
+void Library::SetServiceHost(const QString& host)
+{
+    Tessaro::SetServiceHost(host);
 }
 
 int Library::GetGizmoTypeSetting() const
 {
-    const QString type =
-        GetSettingValue(QStringLiteral("preference"), QStringLiteral("Etc/GizmoType"), QString()).toString();
-    return type == QLatin1String("Divided") ? 1 : 0;
+    return ReadGizmoTypeSetting();
 }
-
-const TsFileInfo& Library::GetFileInfo(FileRecordKind kind) const
-{
-    return m_fileInfo.at(static_cast<size_t>(kind));
-}
-
-void Library::SetFileInfo(FileRecordKind kind, const QString& path)
-{
-    m_fileInfo.at(static_cast<size_t>(kind)).SetFile(path);
-}
-
-void Library::ResetFileInfo(FileRecordKind kind)
-{
-    SetFileInfo(kind, QStringLiteral("NULL"));
-}
-
 
 // ---------------------------------------------------------------------------
 // Stored names of files
 
 QString Library::GetArchiveName(const QString& path)
 {
-    if (path.isEmpty() || path.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) {
-        return path;
-    }
-    const auto it = m_archiveNames.constFind(path);
-    if (it != m_archiveNames.constEnd()) {
-        return it.value();
-    }
-    const QString name = MakeArchiveName(path);
-    m_archiveNames.insert(path, name);
-    return name;
+    return ArchiveNameTable::GetArchiveName(path);
 }
 
 QString Library::GetSourceName(const QString& name) const
 {
-    for (auto it = m_archiveNames.constBegin(); it != m_archiveNames.constEnd(); ++it) {
-        if (it.value() == name) {
-            return it.key();
-        }
-    }
-    return name;
+    return ArchiveNameTable::GetSourceName(name);
 }
 
 void Library::SetArchiveName(const QString& path, const QString& name)
 {
-    m_archiveNames.insert(path, name);
+    ArchiveNameTable::SetArchiveName(path, name);
 }
 
 QString Library::MakeArchiveName(const QString& path)
 {
-    QString name = GetFileNameFromPath(path);
-    const bool hasWideCharacter =
-        std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 127; });
-    if (!hasWideCharacter) {
-        return name;
-    }
-    // The stored name must survive the local 8-bit encoding of archives; the
-    // running count keeps generated names unique within a run.
-    const QString suffix = GetSuffixAfterLastDot(path);
-    name = QString::number(m_archiveNames.size()) + QLatin1String("_w943wvo23q9843jxsmkl_") + QLatin1Char('.')
-           + suffix;
-    if (suffix.compare(QLatin1String("pac"), Qt::CaseInsensitive) == 0) {
-        RenameButtonArchiveEntries(name);
-    } else if (suffix.compare(QLatin1String("btn"), Qt::CaseInsensitive) == 0) {
-        const QString buttonName = GetButtonArchiveName(path);
-        if (!buttonName.isEmpty()) {
-            name = buttonName;
-        }
-    }
-    return name;
+    return ArchiveNameTable::MakeArchiveName(path);
 }
 
-void Library::RenameButtonArchiveEntries(const QString& garmentName)
+void Library::SetPatternEditor(std::shared_ptr<IPatternEditor> patternEditor)
 {
-    const QString prefix = GetFolderFromPath(garmentName) + GetFileBaseName(garmentName);
-    for (auto it = m_archiveNames.begin(); it != m_archiveNames.end(); ++it) {
-        if (GetFileExtension(it.key()).compare(QLatin1String("btn"), Qt::CaseInsensitive) != 0) {
-            continue;
-        }
-        const QString last = GetFileBaseName(it.key()).split(QLatin1Char('_'), Qt::KeepEmptyParts).last();
-        it.value() = last.isEmpty() ? prefix + QLatin1String(".btn")
-                                    : prefix + QLatin1Char('_') + last + QLatin1String(".btn");
-    }
-}
-
-QString Library::GetButtonArchiveName(const QString& path) const
-{
-    for (auto it = m_archiveNames.constBegin(); it != m_archiveNames.constEnd(); ++it) {
-        if (GetFileExtension(it.value()).compare(QLatin1String("pac"), Qt::CaseInsensitive) == 0) {
-            return GetFileBaseName(it.value())
-                   + GetFileBaseName(path).split(QLatin1Char('_'), Qt::KeepEmptyParts).last();
-        }
-    }
-    return QString();
+    m_pPatternEditor = std::move(patternEditor);
 }
 
 } // namespace Tessaro

@@ -117,4 +117,10 @@ bool IsUserSceneItemName(const QString& name)
     return true;
 }
 
+QString MakeModeDescription(std::uint32_t mode3D)
+{
+    return QStringLiteral("2D Mode : ") + QLatin1Char('\n') + QStringLiteral(" 3D Mode : ")
+        + GetAvatarEditModeName(mode3D);
+}
+
 } // namespace Tessaro

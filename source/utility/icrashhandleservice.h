@@ -4,7 +4,7 @@
 
 namespace Tessaro {
 
-// The crash service that main() installs and stores in the Library. The
+// The crash service that main() installs (BugReportWriter keeps it). The
 // fatal-error path switches its automatic report off and writes a minidump
 // on demand; the error-report dialog attaches that dump. The defaults do
 // nothing, so that a stand-in needs to override only what it uses.

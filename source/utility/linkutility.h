@@ -28,7 +28,7 @@ QString GetWebSiteAddress();
 // that texts from outside cannot change the address. Invalid when the site
 // address is not an absolute URL with a host.
 QUrl MakeWebSiteUrl(const QString& path, const QUrlQuery& query = QUrlQuery());
-// "https://" + the Library's service host + "/errorlog"; empty while the host
+// "https://" + the service host (servicehost.h) + "/errorlog"; empty while the host
 // is empty or not a valid host name.
 QString GetErrorLogUrl();
 

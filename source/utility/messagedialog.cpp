@@ -1,6 +1,7 @@
 #include "utility/messagedialog.h"
 
-#include "scenegraph/library.h"
+#include "utility/dialogswitch.h"
+#include "utility/messagedialogkind.h"
 #include "utility/dialogpresenter.h"
 #include "utility/settingsstore.h"
 #include "utility/versioninfo.h"
@@ -25,17 +26,11 @@ std::unique_ptr<QSettings> OpenMessageBoxSettings()
     return OpenSettings(VersionInfo::GetInstance()->GetEditionName(), kMessageBoxSection);
 }
 
-bool IsGuiThread()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 } // namespace
 
 bool CanShowMessageDialog()
 {
-    return Library::GetInstance()->IsShowDialogs() && IsGuiThread() && GetDialogPresenter();
+    return DialogSwitch::IsShowDialogs() && DialogSwitch::IsGuiThread() && GetDialogPresenter();
 }
 
 int ShowMessageDialogRequest(const QString& text, int kind, const QString& settingsKey, const QString& errorCode,
@@ -59,11 +54,10 @@ int ShowMessageDialog(const QString& text, const QSize& size)
     if (!CanShowMessageDialog()) {
         return 0;
     }
-    Library* library = Library::GetInstance();
-    const bool interactive = library->IsInteractive();
-    library->SetInteractive(false);
-    ShowMessageDialogRequest(text, 0, QString(), QString(), QString(), size);
-    library->SetInteractive(interactive);
+    const bool interactive = DialogSwitch::IsInteractive();
+    DialogSwitch::SetInteractive(false);
+    ShowMessageDialogRequest(text, MessageInformation, QString(), QString(), QString(), size);
+    DialogSwitch::SetInteractive(interactive);
     return 0;
 }
 
@@ -72,7 +66,7 @@ int ShowMessageDialogWithCheckBox(const QString& text, int kind, const QString& 
     if (!CanShowMessageDialog()) {
         return 0;
     }
-    const bool remembersAnswer = kind == 5 || kind == 15;
+    const bool remembersAnswer = kind == MessageYesNoWithCheckBox || kind == MessageWarningOkCancelWithCheckBox;
     if (kind != 1 && kind != 26 && !remembersAnswer) {
         return 1;
     }
@@ -89,7 +83,8 @@ int ShowMessageDialogOfType(const QString& text, int kind, const QSize& size)
         return 0;
     }
     const int answer = ShowMessageDialogRequest(text, kind, QString(), QString(), QString(), size);
-    if (kind == 0 || kind == 2 || kind == 25 || kind == 33) {
+    if (kind == MessageInformation || kind == MessageWarningWithReport || kind == MessageInformationWithLinks
+        || kind == MessageHtmlInformation) {
         return 0;
     }
     return answer;

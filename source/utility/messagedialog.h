@@ -7,7 +7,7 @@ namespace Tessaro {
 
 // Every message, question and coded error of the program goes through these
 // wrappers of the program's message dialog. They show nothing, and return
-// at once, while the Library's message dialogs are switched off, off the GUI
+// at once, while DialogSwitch's message dialogs are switched off, off the GUI
 // thread, or before the widget layer has installed its presenter; questions
 // then take the answer 0.
 

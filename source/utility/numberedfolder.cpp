@@ -1,6 +1,6 @@
 #include "utility/numberedfolder.h"
 
-#include "scenegraph/library.h"
+#include "utility/temporaryfolderbase.h"
 
 #include <QFileInfo>
 
@@ -8,9 +8,8 @@ namespace Tessaro {
 
 QString MakeUniqueNumberedFolderPath(const QString& parent)
 {
-    Library* library = Library::GetInstance();
     for (;;) {
-        const QString path = parent + QString::number(library->NextRequestNumber()) + QLatin1Char('/');
+        const QString path = parent + QString::number(TemporaryFolderBase::NextRequestNumber()) + QLatin1Char('/');
         if (!QFileInfo::exists(path)) {
             return path;
         }

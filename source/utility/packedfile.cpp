@@ -84,7 +84,7 @@ bool AppendToContainerArchive(const QString& assetPath, const QString& addedPath
     // complete, so a failure leaves the asset as it was.
     const QString newPath = assetPath + QStringLiteral(".append.tmp");
     RemoveFileIfExists(newPath);
-    const bool packed = ZipFiles(newPath, files, {}, 1, false, false) && ReplaceFile(newPath, assetPath);
+    const bool packed = ZipFiles(newPath, files, {}, false) && ReplaceFile(newPath, assetPath);
     for (const QString& file : unpacked) {
         RemoveFileUtf8(file);
     }

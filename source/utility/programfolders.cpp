@@ -1,9 +1,11 @@
 #include "utility/programfolders.h"
 
-#include "scenegraph/library.h"
+#include "utility/dialogswitch.h"
+#include "utility/temporaryfolderbase.h"
 #include "utility/dialogpresenter.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
+#include "utility/messagedialogkind.h"
 #include "utility/numberedfolder.h"
 #include "utility/pathutility.h"
 #include "utility/settingsstore.h"
@@ -25,7 +27,7 @@ namespace {
 const QString kButtonAssets = QStringLiteral("Materials/Hardware_and_Trims/Button & Buttonhole/");
 const QString kZipperAssets = QStringLiteral("Materials/Hardware_and_Trims/Zipper/");
 
-constexpr int kWarningOkCancelKind = 14;
+constexpr int kWarningOkCancelKind = MessageWarningOkCancel;
 
 QString GetAppLocalDataFolder()
 {
@@ -45,12 +47,6 @@ bool IsAllDigits(const QString& name)
     return true;
 }
 
-bool IsGuiThread()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 } // namespace
 
 QString GetDefaultTemporaryBase()
@@ -60,7 +56,7 @@ QString GetDefaultTemporaryBase()
 
 QString GetProcessTemporaryFolder(bool ensure)
 {
-    const QString base = AppendSlash(Library::GetInstance()->GetDocumentRoot());
+    const QString base = AppendSlash(TemporaryFolderBase::GetDocumentRoot());
     const QString folder = base + QString::number(VersionInfo::GetInstance()->GetProcessId()) + QLatin1Char('/');
     if (!ensure) {
         return folder;
@@ -137,7 +133,7 @@ QString ChooseTemporaryFolder(const QString& startFolder)
     // Asking needs the user: without dialogs or off the GUI thread the
     // caller gets the failure at once instead of a question nobody sees.
     DialogPresenter* presenter = GetDialogPresenter();
-    if (!Library::GetInstance()->IsShowDialogs() || !IsGuiThread() || !presenter) {
+    if (!DialogSwitch::IsShowDialogs() || !DialogSwitch::IsGuiThread() || !presenter) {
         return QString();
     }
     const QString warning = QCoreApplication::translate("ProgramFolders",

@@ -7,7 +7,7 @@ namespace Tessaro {
 
 // Where the program keeps its files outside the user's documents. Every
 // running instance owns a process folder named after its process id under
-// the temporary base folder (the Library's document root); every operation
+// the temporary base folder (TemporaryFolderBase's document root); every operation
 // that needs scratch space takes a fresh numbered work folder inside it.
 // Folder paths end with "/" unless said otherwise.
 

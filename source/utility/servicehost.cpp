@@ -1,12 +1,23 @@
 #include "utility/servicehost.h"
 
-#include "scenegraph/library.h"
-
 namespace Tessaro {
+
+namespace {
+QString& ServiceHostName()
+{
+    static QString host;
+    return host;
+}
+} // namespace
 
 QString GetServiceHost()
 {
-    return Library::GetInstance()->GetServiceHost();
+    return ServiceHostName();
+}
+
+void SetServiceHost(const QString& host)
+{
+    ServiceHostName() = host;
 }
 
 } // namespace Tessaro

@@ -4,8 +4,11 @@
 
 namespace Tessaro {
 
-// A copy of the Library's host name of the program's online services (empty
-// before start-up has chosen it).
+// The host name of the program's online services for this run; empty until
+// start-up has chosen it. Set on the GUI thread before any worker reads it.
+// The Library forwards its service-host operations here and empties the
+// name when it is destroyed.
 QString GetServiceHost();
+void SetServiceHost(const QString& host);
 
 } // namespace Tessaro

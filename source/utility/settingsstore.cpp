@@ -1,6 +1,5 @@
 #include "utility/settingsstore.h"
 
-#include "scenegraph/library.h"
 #include "utility/credentialstore.h"
 #include "utility/textscrambler.h"
 #include "utility/versioninfo.h"
@@ -291,9 +290,16 @@ bool IsNewTooltipEnabled()
     return ReadSwitchStoringDefault(QStringLiteral("Others/Use_New_Tooltip"));
 }
 
+int ReadGizmoTypeSetting()
+{
+    const QString type =
+        GetSettingValue(QStringLiteral("preference"), QStringLiteral("Etc/GizmoType"), QString()).toString();
+    return type == QLatin1String("Divided") ? 1 : 0;
+}
+
 QKeySequence MakeShortcutKeySequence(const QString& text)
 {
-    if (Library::GetInstance()->GetGizmoTypeSetting() == 1
+    if (ReadGizmoTypeSetting() == 1
         && (text == QLatin1String("Q") || text == QLatin1String("W") || text == QLatin1String("E"))) {
         return QKeySequence();
     }

@@ -62,6 +62,8 @@ int GetDefaultThreadThicknessUnit();
 // Interface switches of section "preference"; true, and stored, when absent.
 bool IsGroupToolsEnabled();
 bool IsNewTooltipEnabled();
+// Reads the "GizmoType" preference: 1 for "Divided", otherwise 0.
+int ReadGizmoTypeSetting();
 // The key sequence of a shortcut text; "Q", "W" and "E" give none while the
 // gizmo type is "Divided".
 QKeySequence MakeShortcutKeySequence(const QString& text);

@@ -1,7 +1,7 @@
 #include "utility/stringfileio.h"
 
-#include "scenegraph/library.h"
 #include "scenegraph/value/littleendian.h"
+#include "utility/archivenametable.h"
 #include "utility/textcodec.h"
 
 #include <QByteArray>
@@ -76,7 +76,7 @@ bool WriteUtf8StringToFile(std::FILE* file, const QString& text)
 
 bool WriteFilePathToFile(std::FILE* file, const QString& path)
 {
-    return WriteQStringToFile(file, Library::GetInstance()->GetArchiveName(path));
+    return WriteQStringToFile(file, ArchiveNameTable::GetArchiveName(path));
 }
 
 bool ReadQStringFromFile(std::FILE* file, QString& text)
@@ -99,7 +99,7 @@ bool ReadFilePathFromFile(std::FILE* file, QString& path)
 {
     QString name;
     const bool ok = ReadQStringFromFile(file, name);
-    path = Library::GetInstance()->GetSourceName(name);
+    path = ArchiveNameTable::GetSourceName(name);
     return ok;
 }
 

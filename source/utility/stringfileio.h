@@ -21,12 +21,12 @@ namespace Tessaro {
 bool WriteQStringToFile(std::FILE* file, const QString& text);
 // Count and UTF-8 bytes.
 bool WriteUtf8StringToFile(std::FILE* file, const QString& text);
-// WriteQStringToFile of the name the Library stores the path under.
+// WriteQStringToFile of the name the ArchiveNameTable stores the path under.
 bool WriteFilePathToFile(std::FILE* file, const QString& path);
 bool ReadQStringFromFile(std::FILE* file, QString& text);
 bool ReadUtf8StringFromFile(std::FILE* file, QString& text);
 // ReadQStringFromFile, then the stored name turned back into the path the
-// Library remembers for it.
+// ArchiveNameTable remembers for it.
 bool ReadFilePathFromFile(std::FILE* file, QString& path);
 
 // The text between the next two double quotes, decoded as local 8-bit.

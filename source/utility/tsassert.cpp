@@ -1,6 +1,8 @@
 #include "utility/tsassert.h"
 
-#include "scenegraph/library.h"
+#include "utility/bugreportwriter.h"
+#include "utility/dialogswitch.h"
+#include "utility/messagedialogkind.h"
 #include "utility/fileutility.h"
 #include "utility/icrashhandleservice.h"
 #include "utility/messagedialog.h"
@@ -30,8 +32,8 @@ std::mutex g_recordMutex;
 std::vector<FatalErrorRecord> g_fatalErrorRecords;
 int g_quitRequestCount = 0;
 
-constexpr int kErrorReportKind = 9;
-constexpr int kFatalErrorKind = 10;
+constexpr int kErrorReportKind = MessageErrorReport;
+constexpr int kFatalErrorKind = MessageFatalErrorReport;
 const QString kUnexpectedErrorCode = QStringLiteral("E11000");
 
 void AppendBytes(FILE* file, const QByteArray& bytes)
@@ -41,9 +43,9 @@ void AppendBytes(FILE* file, const QByteArray& bytes)
     }
 }
 
-QString WriteLibraryBugReport(const char* sourceFile, int line)
+QString WriteBugReportOfLocation(const char* sourceFile, int line)
 {
-    return Library::GetInstance()->WriteBugReport(sourceFile, static_cast<unsigned>(line));
+    return BugReportWriter::Write(sourceFile, static_cast<unsigned>(line));
 }
 
 } // namespace
@@ -68,7 +70,7 @@ void tsAssert(bool ok, const char* sourceFile, int line)
     if (ok) {
         return;
     }
-    const QString path = WriteLibraryBugReport(sourceFile, line);
+    const QString path = WriteBugReportOfLocation(sourceFile, line);
     ShowErrorAndQuit(MakeUnexpectedErrorMessage(path), kUnexpectedErrorCode, path);
 }
 
@@ -77,7 +79,7 @@ void tsAssertFormat(bool ok, const char* sourceFile, int line, const char* forma
     if (ok) {
         return;
     }
-    const QString path = WriteLibraryBugReport(sourceFile, line);
+    const QString path = WriteBugReportOfLocation(sourceFile, line);
     FILE* file = OpenFileUtf8(path, "a+");
     if (!file) {
         return;
@@ -99,7 +101,7 @@ void tsAssertWithoutDialog(bool ok, const char* sourceFile, int line, const QStr
     if (ok) {
         return;
     }
-    const QString path = WriteLibraryBugReport(sourceFile, line);
+    const QString path = WriteBugReportOfLocation(sourceFile, line);
     FILE* file = OpenFileUtf8(path, "a+");
     if (!file) {
         return;
@@ -115,7 +117,7 @@ void tsAssertWithoutDialog(bool ok, const char* sourceFile, int line, const QStr
 
 void tsAssertRecovered(const char* condition, const char* sourceFile, int line)
 {
-    const QString path = WriteLibraryBugReport(sourceFile, line);
+    const QString path = WriteBugReportOfLocation(sourceFile, line);
     FILE* file = OpenFileUtf8(path, "a+");
     if (!file) {
         return;
@@ -126,7 +128,7 @@ void tsAssertRecovered(const char* condition, const char* sourceFile, int line)
 
 void AppendBugReportText(const QString& message, const QString& code, const char* sourceFile, int line)
 {
-    const QString path = WriteLibraryBugReport(sourceFile, line);
+    const QString path = WriteBugReportOfLocation(sourceFile, line);
     ShowErrorReport(message, code, path);
 }
 
@@ -149,7 +151,7 @@ void tsError(const QString& message, const QString& code, const char* sourceFile
 
 void ShowErrorAndQuit(const QString& message, const QString& code, const QString& reportPath)
 {
-    if (ICrashHandleService* crashService = Library::GetInstance()->GetCrashHandleService()) {
+    if (ICrashHandleService* crashService = BugReportWriter::GetCrashHandleService()) {
         crashService->SetSendReportOnCrash(false);
         crashService->WriteMinidump();
     }
@@ -172,7 +174,7 @@ void ShowErrorReport(const QString& message, const QString& code, const QString&
 int ShowErrorReportDialog(
     const QString& message, int kind, const QString& code, const QString& reportPath, const QSize& size)
 {
-    if (!Library::GetInstance()->IsShowDialogs()) {
+    if (!DialogSwitch::IsShowDialogs()) {
         return 0;
     }
     return ShowMessageDialogRequest(message, kind, QString(), code, reportPath, size);
@@ -198,7 +200,7 @@ void QuitAndWait()
     QCoreApplication::quit();
     // The wait lets a report upload end; a background run without dialogs
     // must not stall.
-    if (Library::GetInstance()->IsShowDialogs()) {
+    if (DialogSwitch::IsShowDialogs()) {
         QThread::msleep(3000);
     }
 }

@@ -12,7 +12,7 @@ namespace Tessaro {
 // application to quit; the failing code then runs on until control reaches
 // the event loop. A non-fatal report writes a bug-report file and shows the
 // error-report dialog; the program goes on. Every dialog step shows nothing
-// while the Library's message dialogs are switched off.
+// while DialogSwitch's message dialogs are switched off.
 
 // Fatal when ok is false: bug report, kind-10 dialog with "E11000", quit.
 void tsAssert(bool ok, const char* sourceFile, int line);

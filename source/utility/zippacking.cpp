@@ -1,7 +1,6 @@
 #include "utility/zippacking.h"
 
-#include "scenegraph/library.h"
-#include "scenegraph/material/image.h"
+#include "utility/archivenametable.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
 #include "utility/pathutility.h"
@@ -189,14 +188,9 @@ private:
     std::map<QString, QString> m_Sources;
 };
 
-QString ChosenImagePath(const Image& image, bool useWorkingPaths)
-{
-    return (useWorkingPaths || !image.HasOriginalFilePath()) ? image.GetFilePath() : image.GetOriginalFilePath();
-}
-
 QString StoredNameFor(const QString& path)
 {
-    return Library::GetInstance()->GetArchiveName(path);
+    return ArchiveNameTable::GetArchiveName(path);
 }
 
 } // namespace
@@ -284,8 +278,8 @@ int WriteFileDataInZipFile(
     });
 }
 
-bool ZipFiles(const QString& zipPath, const std::set<QString>& files, const std::set<std::shared_ptr<Image>>& images,
-    int imageNaming, bool useWorkingPaths, bool withManifest)
+bool ZipFiles(const QString& zipPath, const std::set<QString>& files, const std::vector<ZipNamedFile>& namedFiles,
+    bool withManifest)
 {
     if (zipPath.isEmpty()) {
         return false;
@@ -351,65 +345,14 @@ bool ZipFiles(const QString& zipPath, const std::set<QString>& files, const std:
         }
     }
 
-    // Images: one per chosen path and kind.
-    std::vector<std::pair<std::shared_ptr<Image>, QString>> keptImages;
-    for (const std::shared_ptr<Image>& image : images) {
-        if (!image) {
+    for (const ZipNamedFile& named : namedFiles) {
+        if (!QFileInfo(named.path).isFile()) {
+            missing.append(named.path);
             continue;
         }
-        const QString chosen = ChosenImagePath(*image, useWorkingPaths);
-        bool duplicate = false;
-        for (const auto& [other, otherPath] : keptImages) {
-            duplicate = duplicate
-                || (otherPath == chosen && other->IsTextureColorImage() == image->IsTextureColorImage()
-                    && other->IsGeneratedNormalMap() == image->IsGeneratedNormalMap());
-        }
-        if (!duplicate) {
-            keptImages.emplace_back(image, chosen);
-        }
-    }
-    for (const auto& [image, path] : keptImages) {
-        if (useWorkingPaths && image->IsTextureColorImage()) {
-            continue;
-        }
-        const bool exists = QFileInfo(path).isFile();
-        if (!exists) {
-            missing.append(path);
-        } else if (image->NeedsUniqueFileName()) {
-            QString name = path;
-            if (imageNaming == 0) {
-                name = image->MakeUniqueFileName(path);
-            } else if (imageNaming == 1) {
-                for (const auto& [other, otherPath] : keptImages) {
-                    if (other != image && GetFileNameFromPath(otherPath) == GetFileNameFromPath(path)) {
-                        name = image->MakeUniqueFileName(otherPath);
-                        break;
-                    }
-                }
-            }
-            const QString entry = withManifest ? StoredNameFor(name) : name;
-            if (!addEntry(path, entry, name)) {
-                DiscardArchive(zip, writtenPath);
-                return false;
-            }
-        } else {
-            const QString entry = withManifest ? StoredNameFor(path) : path;
-            if (!addEntry(path, entry, path)) {
-                DiscardArchive(zip, writtenPath);
-                return false;
-            }
-        }
-        if (image->IsJeanFile()) {
-            // The denim source travels with its "_thumbnail" preview.
-            QString jeanPath = RemoveFileExtension(path);
-            const int marker = jeanPath.lastIndexOf(QLatin1String("_thumbnail"));
-            if (marker >= 0) {
-                jeanPath = jeanPath.left(marker) + QStringLiteral(".pnge");
-            }
-            if (QFileInfo(jeanPath).isFile() && !addEntry(jeanPath, StoredNameFor(jeanPath), QString())) {
-                DiscardArchive(zip, writtenPath);
-                return false;
-            }
+        if (!addEntry(named.path, named.storedName, named.manifestValue)) {
+            DiscardArchive(zip, writtenPath);
+            return false;
         }
     }
 
@@ -450,7 +393,7 @@ bool ZipFiles(const QString& zipPath, const std::set<QString>& files, const std:
 
 bool ZipFilesToPath(const QString& zipPath, const std::set<QString>& files, bool withManifest)
 {
-    return ZipFiles(zipPath, files, {}, 1, false, withManifest);
+    return ZipFiles(zipPath, files, {}, withManifest);
 }
 
 bool ZipFolder(const QString& zipPath, const QString& folderPath, bool addRootEntry)
@@ -471,14 +414,14 @@ bool ZipFolder(const QString& zipPath, const QString& folderPath, bool addRootEn
 }
 
 bool ZipFilesAndRemove(const QString& path, const QStringList& files1, const QStringList& files2,
-    const std::map<QString, QString>& namedFiles, const std::set<std::shared_ptr<Image>>& images)
+    const std::map<QString, QString>& namedFiles, const std::vector<ZipNamedFile>& imageFiles)
 {
     std::set<QString> all(files1.begin(), files1.end());
     all.insert(files2.begin(), files2.end());
     for (const auto& [namedPath, value] : namedFiles) {
         all.insert(namedPath);
     }
-    const bool ok = ZipFiles(ReplaceFileExtension(path, QStringLiteral("zip")), all, images, 0, true, false);
+    const bool ok = ZipFiles(ReplaceFileExtension(path, QStringLiteral("zip")), all, imageFiles, false);
     for (const QString& file : files1) {
         RemoveFileUtf8(file);
     }

@@ -9,10 +9,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace Tessaro {
-
-class Image;
 
 // An open archive of minizip (its zipFile); the callers open and close it.
 using ZipHandle = void*;
@@ -20,18 +19,27 @@ using ZipHandle = void*;
 // The manifest entry that maps stored entry names back to original paths.
 inline constexpr char kZipManifestName[] = "qorfiles.json";
 
-// Packs the files and the images of a document into a new zip at zipPath
-// (an existing file there is replaced only once the new archive is
-// complete). Entries are flat file names; with withManifest each file is
-// stored under the Library's stored name for its path and "qorfiles.json"
-// is added last. imageNaming 0 or 1 chooses how images whose file name
-// clashes are named; useWorkingPaths takes every image's working path and
-// leaves texture-colour images out. Missing files, and files dropped because
-// an earlier one has the same file name, are listed to the user afterwards
-// and do not fail the call. False when the archive cannot be written.
-bool ZipFiles(const QString& zipPath, const std::set<QString>& files, const std::set<std::shared_ptr<Image>>& images,
-    int imageNaming, bool useWorkingPaths, bool withManifest);
-// ZipFiles without images, with naming 1 and source paths.
+// One file that the caller packs under a name it chose: the file's path,
+// the entry name (its file name is the entry) and the value recorded for
+// the entry in the manifest (none when null).
+struct ZipNamedFile
+{
+    QString path;
+    QString storedName;
+    QString manifestValue;
+};
+
+// Packs the files of a document into a new zip at zipPath (an existing file
+// there is replaced only once the new archive is complete). Entries are flat
+// file names; with withManifest each of files is stored under the stored
+// name for its path (ArchiveNameTable) and "qorfiles.json" is added last.
+// namedFiles follow files, each under its own stored name. Missing files,
+// and files dropped because an earlier one has the same file name, are
+// listed to the user afterwards and do not fail the call. False when the
+// archive cannot be written.
+bool ZipFiles(const QString& zipPath, const std::set<QString>& files, const std::vector<ZipNamedFile>& namedFiles,
+    bool withManifest);
+// ZipFiles without named files.
 bool ZipFilesToPath(const QString& zipPath, const std::set<QString>& files, bool withManifest);
 
 // Adds one file as the entry prefix + the file name of entryPath. False,
@@ -53,11 +61,11 @@ bool ZipFolder(const QString& zipPath, const QString& folderPath, bool addRootEn
 int WriteFileDataInZipFile(
     FILE* source, ZipHandle zip, const QString& entryName, const QList<QDateTime>& times, int index);
 
-// Packs files1, files2 and the paths of namedFiles (with the images) into the
-// zip beside path (its extension replaced by "zip"), then deletes the files
-// of files1 and files2 whatever the outcome.
+// Packs files1, files2 and the paths of namedFiles (with the chosen image
+// files) into the zip beside path (its extension replaced by "zip"), then
+// deletes the files of files1 and files2 whatever the outcome.
 bool ZipFilesAndRemove(const QString& path, const QStringList& files1, const QStringList& files2,
-    const std::map<QString, QString>& namedFiles, const std::set<std::shared_ptr<Image>>& images);
+    const std::map<QString, QString>& namedFiles, const std::vector<ZipNamedFile>& imageFiles);
 
 // True when the file opens as a zip archive with at least one entry.
 bool IsZipFile(const QString& path);

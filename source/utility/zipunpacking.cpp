@@ -1,6 +1,6 @@
 #include "utility/zipunpacking.h"
 
-#include "scenegraph/library.h"
+#include "utility/archivenametable.h"
 #include "utility/fileutility.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
@@ -119,7 +119,6 @@ void ApplyManifest(QStringList& files, const std::map<QString, QString>& renamed
             found->second = writtenPath;
         }
     }
-    Library* library = Library::GetInstance();
     for (QString& extracted : files) {
         QString storedName = GetFileNameFromPath(extracted);
         const auto member = manifest.find(storedName);
@@ -136,7 +135,7 @@ void ApplyManifest(QStringList& files, const std::map<QString, QString>& renamed
         if (originalPath.isEmpty()) {
             continue;
         }
-        library->SetArchiveName(originalPath, storedName);
+        ArchiveNameTable::SetArchiveName(originalPath, storedName);
         // Paths of other systems may use backslashes.
         const QString originalName = GetFileNameFromPath(QString(originalPath).replace(QLatin1Char('\\'), '/'));
         if (originalName == storedName || !IsPlainFileName(originalName)) {

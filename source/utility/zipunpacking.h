@@ -14,7 +14,7 @@ namespace Tessaro {
 // bracketed items ("[uf==0],", "[!fout],", ...) telling where extraction
 // failed. Entry names that are absolute or climb out with ".." are refused.
 // With a manifest "qorfiles.json" the files are renamed back to the names
-// of their original paths and the Library learns each path's stored name.
+// of their original paths and the ArchiveNameTable learns each path's stored name.
 // True when every entry was extracted and written completely.
 bool UnzipFiles(const QString& zipPath, QStringList& files, QString& folder, QString& log, bool useWorkFolder);
 

@@ -1,6 +1,6 @@
 #include "support/headlessenvironment.h"
 
-#include "scenegraph/library.h"
+#include "utility/dialogswitch.h"
 #include "utility/tsassert.h"
 #include "utility/versioninfo.h"
 
@@ -27,7 +27,7 @@ class DialogsOffListener : public ::testing::EmptyTestEventListener
 {
     void OnTestStart(const ::testing::TestInfo& /*info*/) override
     {
-        Tessaro::Library::GetInstance()->SetShowDialogs(false);
+        Tessaro::DialogSwitch::SetShowDialogs(false);
     }
 };
 
@@ -72,7 +72,7 @@ void ConfigureHeadlessApplication()
     Tessaro::VersionInfo::GetInstance()->Initialize();
     // No dialog may wait for a user, and a fatal report must not end the run:
     // it is recorded for the test to check.
-    Tessaro::Library::GetInstance()->SetShowDialogs(false);
+    Tessaro::DialogSwitch::SetShowDialogs(false);
     Tessaro::SetFatalErrorTestMode(true);
     // Tests may replace the Library; every test starts with dialogs off again.
     ::testing::UnitTest::GetInstance()->listeners().Append(new DialogsOffListener());

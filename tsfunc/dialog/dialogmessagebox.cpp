@@ -3,6 +3,7 @@
 #include "scenegraph/library.h"
 #include "utility/icrashhandleservice.h"
 #include "utility/messagedialog.h"
+#include "utility/messagedialogkind.h"
 #include "utility/network/fileupload.h"
 #include "utility/versioninfo.h"
 
@@ -33,22 +34,25 @@ const char kDescriptionPrompt[] = "Please describe the course of action taken be
 
 bool IsReportKind(int kind)
 {
-    return kind == 9 || kind == 10 || kind == 30;
+    return kind == MessageErrorReport || kind == MessageFatalErrorReport || kind == MessageHtmlErrorReport;
 }
 
 bool HasCheckBox(int kind)
 {
-    return kind == 1 || kind == 5 || kind == 15 || kind == 26;
+    return kind == MessageInformationWithCheckBox || kind == MessageYesNoWithCheckBox
+        || kind == MessageWarningOkCancelWithCheckBox || kind == MessageInformationWithLinksAndCheckBox;
 }
 
 bool OpensLinks(int kind)
 {
-    return kind == 25 || kind == 26 || kind == 28 || kind == 29 || kind == 30 || kind == 33;
+    return kind == MessageInformationWithLinks || kind == MessageInformationWithLinksAndCheckBox
+        || kind == MessageErrorWithLinks || kind == MessageErrorWithLinksKind29 || kind == MessageHtmlErrorReport
+        || kind == MessageHtmlInformation;
 }
 
 bool IsHtmlKind(int kind)
 {
-    return kind == 30 || kind == 33;
+    return kind == MessageHtmlErrorReport || kind == MessageHtmlInformation;
 }
 
 QString EditionName()
@@ -164,7 +168,7 @@ void DialogMessageBox::Build(const QString& text, QSize size)
         m_pDescriptionEdit->selectAll();
         m_pDescriptionEdit->installEventFilter(this);
         descriptionLayout->addWidget(m_pDescriptionEdit);
-        if (m_kind == 10) {
+        if (m_kind == MessageFatalErrorReport) {
             messageFrameLayout->addWidget(descriptionFrame);
         } else {
             descriptionFrame->hide();
@@ -210,16 +214,16 @@ void DialogMessageBox::AddButtons()
     QString title;
     std::vector<ButtonSpec> buttons;
     switch (m_kind) {
-    case 0:
-    case 1:
-    case 25:
-    case 26:
-    case 33:
+    case MessageInformation:
+    case MessageInformationWithCheckBox:
+    case MessageInformationWithLinks:
+    case MessageInformationWithLinksAndCheckBox:
+    case MessageHtmlInformation:
         title = QStringLiteral("Information");
         buttons = {{B::Ok, "OK"}};
         m_result = 0;
         break;
-    case 2: {
+    case MessageWarningWithReport: {
         title = Translated("Warning");
         auto* report = new QPushButton(QStringLiteral("REPORT"), this);
         m_pButtonBox->addButton(report, B::ActionRole);
@@ -228,96 +232,96 @@ void DialogMessageBox::AddButtons()
         m_result = 0;
         break;
     }
-    case 3:
-    case 17:
+    case MessageYesNo:
+    case MessageYesNoKind17:
         title = edition;
         buttons = {{B::Yes, "Yes"}, {B::No, "No"}};
         m_result = 1;
         break;
-    case 34:
+    case MessageExportTechPack:
         title = QStringLiteral("Export Tech Pack (JSON)");
         buttons = {{B::Yes, "Yes"}, {B::No, "No"}};
         m_result = 1;
         break;
-    case 4:
+    case MessageYesNoCancel:
         title = edition;
         buttons = {{B::Yes, "Yes"}, {B::No, "No"}, {B::Cancel, "Cancel"}};
         m_result = 2;
         break;
-    case 5:
+    case MessageYesNoWithCheckBox:
         title = edition;
         buttons = {{B::Yes, "Yes"}, {B::No, "No"}};
         m_result = 1;
         break;
-    case 7:
+    case MessageOverwriteSaveAsNoCancel:
         title = edition;
         buttons = {{B::SaveAll, "Overwrite"}, {B::Yes, "Save As"}, {B::No, "No"}, {B::Cancel, "Cancel"}};
         m_result = 2;
         break;
-    case 8:
+    case MessageSaveAsNoCancel:
         title = edition;
         buttons = {{B::Yes, "Save As"}, {B::No, "No"}, {B::Cancel, "Cancel"}};
         m_result = 2;
         break;
-    case 9:
-    case 30:
+    case MessageErrorReport:
+    case MessageHtmlErrorReport:
         title = Translated("Information") + QStringLiteral(" - %1").arg(edition);
         buttons = {{B::Ok, "OK"}, {B::Cancel, "Cancel"}};
         m_result = 0;
         break;
-    case 10:
+    case MessageFatalErrorReport:
         title = Translated("Error");
         buttons = {{B::Ok, "Report and Quit"}, {B::Cancel, "Cancel"}};
         m_result = 0;
         break;
-    case 11:
+    case MessageOpenPalette:
         title = Translated("Open Palette");
         buttons = {{B::Yes, "New"}, {B::No, "Add"}, {B::Cancel, "Cancel"}};
         m_result = 2;
         break;
-    case 12:
+    case MessageCopyToCustomPalette:
         title = Translated("Copy to Custom Palette");
         buttons = {{B::Yes, "New"}, {B::No, "Add"}, {B::Cancel, "Cancel"}};
         m_result = 2;
         break;
-    case 13:
+    case MessageResetCustomPalette:
         title = Translated("Reset Custom Palette");
         buttons = {{B::Ok, "Reset"}, {B::Cancel, "Cancel"}};
         m_result = 2;
         break;
-    case 14:
-    case 15:
+    case MessageWarningOkCancel:
+    case MessageWarningOkCancelWithCheckBox:
         title = Translated("Warning");
         buttons = {{B::Yes, "OK"}, {B::Cancel, "Cancel"}};
         m_result = 2;
         break;
-    case 16:
+    case MessageWarningProceedCancel:
         title = Translated("Warning");
         buttons = {{B::Yes, "Proceed"}, {B::Cancel, "Cancel"}};
         m_result = 2;
         break;
-    case 27:
+    case MessageContactUs:
         title = Translated("Information");
         buttons = {{B::Yes, "Contact Us"}, {B::Cancel, "Close"}};
         m_result = 2;
         break;
-    case 28:
-    case 29:
+    case MessageErrorWithLinks:
+    case MessageErrorWithLinksKind29:
         title = QStringLiteral("Error");
         buttons = {{B::Ok, "OK"}};
         m_result = 0;
         break;
-    case 31:
+    case MessageOpenFolder:
         title = Translated("Information");
         buttons = {{B::Ok, "Open the Folder"}, {B::Cancel, "Close"}};
         m_result = 2;
         break;
-    case 32:
+    case MessageOverwriteSaveAsNo:
         title = edition;
         buttons = {{B::SaveAll, "Overwrite"}, {B::Yes, "Save As"}, {B::No, "No"}};
         m_result = 1;
         break;
-    case 35:
+    case MessageWarningStopCancel:
         title = Translated("Warning");
         buttons = {{B::Yes, "Stop"}, {B::Cancel, "Cancel"}};
         m_result = 2;
@@ -343,38 +347,38 @@ void DialogMessageBox::OnClicked(QAbstractButton* button)
     }
     using B = QDialogButtonBox;
     switch (m_kind) {
-    case 3:
-    case 5:
-    case 17:
-    case 34:
+    case MessageYesNo:
+    case MessageYesNoWithCheckBox:
+    case MessageYesNoKind17:
+    case MessageExportTechPack:
         m_result = pressed == B::Yes ? 0 : 1;
         break;
-    case 4:
-    case 11:
-    case 12:
+    case MessageYesNoCancel:
+    case MessageOpenPalette:
+    case MessageCopyToCustomPalette:
         m_result = pressed == B::Yes ? 0 : (pressed == B::No ? 1 : 2);
         break;
-    case 7:
+    case MessageOverwriteSaveAsNoCancel:
         m_result = pressed == B::SaveAll ? 3 : (pressed == B::Yes ? 4 : (pressed == B::No ? 1 : 2));
         break;
-    case 8:
+    case MessageSaveAsNoCancel:
         m_result = pressed == B::Yes ? 4 : (pressed == B::No ? 1 : 2);
         break;
-    case 9:
-    case 10:
-    case 13:
-    case 30:
-    case 31:
+    case MessageErrorReport:
+    case MessageFatalErrorReport:
+    case MessageResetCustomPalette:
+    case MessageHtmlErrorReport:
+    case MessageOpenFolder:
         m_result = pressed == B::Ok ? 0 : 2;
         break;
-    case 14:
-    case 15:
-    case 16:
-    case 27:
-    case 35:
+    case MessageWarningOkCancel:
+    case MessageWarningOkCancelWithCheckBox:
+    case MessageWarningProceedCancel:
+    case MessageContactUs:
+    case MessageWarningStopCancel:
         m_result = pressed == B::Yes ? 0 : 2;
         break;
-    case 32:
+    case MessageOverwriteSaveAsNo:
         m_result = pressed == B::SaveAll ? 3 : (pressed == B::Yes ? 4 : 1);
         break;
     default:
@@ -389,7 +393,7 @@ void DialogMessageBox::OnClicked(QAbstractButton* button)
 void DialogMessageBox::SendReport(bool confirmed)
 {
     QStringList files {m_attachmentPath};
-    if (m_kind == 10) {
+    if (m_kind == MessageFatalErrorReport) {
         if (ICrashHandleService* crashService = Library::GetInstance()->GetCrashHandleService()) {
             const QString dump = crashService->GetMinidumpPath();
             if (!dump.isEmpty()) {

@@ -1,7 +1,7 @@
 #include "tsfunc/dialog/widgetdialogpresenter.h"
 
-#include "interface/colorandstylesheet.h"
-#include "interface/viewbase/mainframebase.h"
+#include "utility/colorandstylesheet.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/library.h"
 #include "tsfunc/dialog/dialogmessagebox.h"
 

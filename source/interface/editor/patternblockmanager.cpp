@@ -41,7 +41,7 @@ PatternBlockManager::~PatternBlockManager() = default;
 
 void PatternBlockManager::CollectSewingBetweenPatterns(const PatternList& patterns, SeamLinePairGroupList& groups) const
 {
-    const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
     if (!editor) {
         return;
     }

@@ -148,4 +148,9 @@ void PatternEditor::CollectShapeElements(std::vector<std::shared_ptr<Element>>& 
     }
 }
 
+void PatternEditor::CollectSewingBetweenPatterns(const PatternList& patterns, SeamLinePairGroupList& groups) const
+{
+    m_patternBlockManager.CollectSewingBetweenPatterns(patterns, groups);
+}
+
 } // namespace Tessaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/editor/patternblockmanager.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/patternlist.h"
 #include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
 
@@ -23,29 +24,33 @@ class Zipper;
 
 // The garment's 2D document: it holds the patterns and the garment's items
 // and offers the garment-wide operations.
-class PatternEditor
+class PatternEditor : public IPatternEditor
 {
 public:
     PatternEditor();
     PatternEditor(const PatternEditor&) = delete;
     PatternEditor& operator=(const PatternEditor&) = delete;
-    virtual ~PatternEditor();
+    ~PatternEditor() override;
 
-    PatternList& GetPatternList() { return m_patternList; }
-    const PatternList& GetPatternList() const { return m_patternList; }
+    PatternList& GetPatternList() override { return m_patternList; }
+    const PatternList& GetPatternList() const override { return m_patternList; }
 
     // The garment's sewing: its seam-line pair groups, in order.
-    SeamLinePairGroupList& GetSeamLinePairGroupList() { return m_seamLinePairGroupList; }
-    const SeamLinePairGroupList& GetSeamLinePairGroupList() const { return m_seamLinePairGroupList; }
+    SeamLinePairGroupList& GetSeamLinePairGroupList() override { return m_seamLinePairGroupList; }
+    const SeamLinePairGroupList& GetSeamLinePairGroupList() const override
+    {
+        return m_seamLinePairGroupList;
+    }
 
     // The garment's modular template.
     PatternBlockManager& GetPatternBlockManager() { return m_patternBlockManager; }
     const PatternBlockManager& GetPatternBlockManager() const { return m_patternBlockManager; }
+    void CollectSewingBetweenPatterns(const PatternList& patterns, SeamLinePairGroupList& groups) const override;
 
     // Appends the elements of the shapes of every pattern (each pattern, then
     // its inner shapes): their points, their outline lines, their decorative
     // stitches and their outer puckering lines.
-    void CollectShapeElements(std::vector<std::shared_ptr<Element>>& elements) const;
+    void CollectShapeElements(std::vector<std::shared_ptr<Element>>& elements) const override;
 
     // A name that no object of the garment bears yet, made from name: the
     // name itself when it is free, else the name with its trailing number
@@ -53,7 +58,7 @@ public:
     // without trailing digits gets "_" and a number from 1. The extra names
     // count as taken; the current name of exclude does not.
     QString MakeUniqueName(const QString& name, const QStringList& extraNames,
-                           const std::shared_ptr<Element>& exclude) const;
+                           const std::shared_ptr<Element>& exclude) const override;
     QString MakeUniqueName(const QString& name, const QStringList& extraNames) const;
     QString MakeUniqueName(const QString& name) const;
 
@@ -70,17 +75,17 @@ public:
 
     // The first binding of the garment that is or owns the object; empty when
     // none.
-    std::shared_ptr<Binding> FindBindingOf(const std::shared_ptr<TsProperty>& object) const;
+    std::shared_ptr<Binding> FindBindingOf(const std::shared_ptr<TsProperty>& object) const override;
     // The first zipper of the garment that contains the object; empty when
     // none.
-    std::shared_ptr<Zipper> FindZipperOf(const std::shared_ptr<TsProperty>& object) const;
+    std::shared_ptr<Zipper> FindZipperOf(const std::shared_ptr<TsProperty>& object) const override;
     // The trim render mesh of the garment's trims that is the object; empty
     // when none.
-    std::shared_ptr<TrimMatMesh> FindTrimMatMesh(const std::shared_ptr<TsProperty>& object) const;
+    std::shared_ptr<TrimMatMesh> FindTrimMatMesh(const std::shared_ptr<TsProperty>& object) const override;
 
     // The garment's joints released from avatars; an empty pointer is not
     // added.
-    void AddClothJoint(const std::shared_ptr<ClothJoint>& clothJoint);
+    void AddClothJoint(const std::shared_ptr<ClothJoint>& clothJoint) override;
     const std::vector<std::shared_ptr<ClothJoint>>& GetClothJoints() const { return m_clothJoints; }
 
 private:

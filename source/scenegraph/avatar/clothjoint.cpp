@@ -7,7 +7,7 @@ namespace Tessaro {
 ClothJoint::ClothJoint()
     : m_scaleValues(1.0f, 1.0f, 1.0f)
 {
-    enElementType = ElementTypeCode::ClothJoint;
+    enElementType = ToCode(ElementTypeCode::ClothJoint);
 }
 
 ClothJoint::~ClothJoint() = default;

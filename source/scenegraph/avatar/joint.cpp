@@ -9,7 +9,7 @@ Joint::Joint()
     : bPinTranslation(false)
     , bPinRotation(false)
 {
-    enElementType = ElementTypeCode::Joint;
+    enElementType = ToCode(ElementTypeCode::Joint);
 }
 
 Joint::~Joint() = default;

@@ -14,7 +14,7 @@ namespace Tessaro {
 class ClothController : public Controller, public DeforTessaro
 {
 public:
-    static constexpr std::int32_t kClothControllerType = 8;
+    static constexpr std::int32_t kClothControllerType = ToCode(ElementTypeCode::ClothController);
 
     ClothController();
     ~ClothController() override;

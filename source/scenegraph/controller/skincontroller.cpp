@@ -15,7 +15,7 @@
 namespace Tessaro {
 
 namespace {
-constexpr std::int32_t kSkinControllerType = 7;
+constexpr std::int32_t kSkinControllerType = ToCode(ElementTypeCode::SkinController);
 constexpr float kDefaultSkinOffset = 3.0f;
 
 void ReadIdArray(const TsMap& map, const char* key, std::vector<std::uint32_t>& ids)

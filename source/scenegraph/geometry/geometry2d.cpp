@@ -578,4 +578,38 @@ bool TrianglesOverlap2D(const std::array<Vec2, 3>& t1, const std::array<Vec2, 3>
     return !Separates(t2, t1) && !Separates(t1, t2);
 }
 
+float AngleBetweenDirections(float a, float b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        return 0.0f;
+    }
+    // fmod instead of repeated additions: a huge negative angle would not
+    // change by adding 360.
+    const auto wrap = [](float angle) {
+        if (angle < 0.0f) {
+            angle = std::fmod(angle, 360.0f);
+            if (angle < 0.0f) {
+                angle += 360.0f;
+            }
+        }
+        return angle;
+    };
+    a = wrap(a);
+    b = wrap(b);
+    const float d = a - b;
+    if (std::abs(d) > 360.0f) {
+        return 0.0f;
+    }
+    if (d > 180.0f) {
+        return 360.0f - d;
+    }
+    if (d >= 0.0f) {
+        return d;
+    }
+    if (d >= -180.0f) {
+        return b - a;
+    }
+    return d + 360.0f;
+}
+
 } // namespace Tessaro

@@ -22,6 +22,10 @@ namespace Tessaro {
 // edge directions use it too.
 float AngleFromCosine(float x, float y);
 
+// The smallest angle in degrees between two direction angles (degrees, any
+// sign); 0 to 180 for finite angles, 0 when either is not finite.
+float AngleBetweenDirections(float a, float b);
+
 // --- Intersections (s on the first line, u on the second) --------------------
 
 // Lines P0 P1 and Q0 Q1. False when their directions are within 1e-5 of

@@ -25,7 +25,7 @@ class TsMap;
 class Material : public Element
 {
 public:
-    static constexpr std::int32_t kElementType = 38;
+    static constexpr std::int32_t kElementType = ToCode(ElementTypeCode::Material);
 
     Material();
     ~Material() override;

@@ -1,6 +1,6 @@
 #include "scenegraph/property/grid3dproperty.h"
 
-#include "interface/colorandstylesheet.h"
+#include "utility/colorandstylesheet.h"
 #include "scenegraph/library.h"
 #include "utility/settingsstore.h"
 
@@ -20,7 +20,7 @@ constexpr int kInchUnit = 2;
 
 Grid3DProperty::Grid3DProperty()
 {
-    SetElementType(78);
+    SetElementType(ToCode(ElementTypeCode::Grid3D));
     Reset();
 }
 

@@ -12,6 +12,7 @@
 #include "scenegraph/value/tsvariantlist.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
+#include "utility/messagedialogkind.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
 #include "utility/tsassert.h"
@@ -402,7 +403,8 @@ bool MultiStitchProperty::SavePreset(const QString& path)
             saver.SetThumbnail(m_preview);
             ok = saver.SaveFile();
             if (!ok) {
-                ShowMessageDialogOfType(TrMultiStitch("Failed to save the Topstitch Preset (MSTP)."), 2);
+                ShowMessageDialogOfType(TrMultiStitch("Failed to save the Topstitch Preset (MSTP)."),
+                    MessageWarningWithReport);
             }
         }
     }

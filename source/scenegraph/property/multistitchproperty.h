@@ -25,10 +25,10 @@ class TsMap;
 class MultiStitchProperty : public Element
 {
 public:
-    static constexpr std::int32_t kElementType = 43;
+    static constexpr std::int32_t kElementType = ToCode(ElementTypeCode::MultiStitch);
     static constexpr int kSlotCount = 5;
     // Element type code of the puckering records of the slots.
-    static constexpr std::int32_t kPuckeringType = 45;
+    static constexpr std::int32_t kPuckeringType = ToCode(ElementTypeCode::MultiStitchPuckering);
     // Container type index of ".MSTP" presets.
     static constexpr int kPresetContainerType = 19;
     // Legacy preset streams are refused from this version on.

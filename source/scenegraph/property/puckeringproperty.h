@@ -34,10 +34,10 @@ class PuckeringProperty : public Element
 {
 public:
     // Owner kinds (element type codes).
-    static constexpr std::int32_t kKindMultiStitch = 45;
-    static constexpr std::int32_t kKindSeamAllowance = 48;
-    static constexpr std::int32_t kKindFixedImage = 50;
-    static constexpr std::int32_t kKindStyle = 62;
+    static constexpr std::int32_t kKindMultiStitch = ToCode(ElementTypeCode::MultiStitchPuckering);
+    static constexpr std::int32_t kKindSeamAllowance = ToCode(ElementTypeCode::SeamAllowancePuckering);
+    static constexpr std::int32_t kKindFixedImage = ToCode(ElementTypeCode::FixedImagePuckering);
+    static constexpr std::int32_t kKindStyle = ToCode(ElementTypeCode::PuckeringStyle);
 
     // Texture types of the material's slots.
     static constexpr int kMainTextureType = 0;

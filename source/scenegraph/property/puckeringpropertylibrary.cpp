@@ -1,6 +1,8 @@
 #include "scenegraph/property/puckeringpropertylibrary.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/pattern/patternlist.h"
 #include "scenegraph/cloth/sewing/seamlinepairgroup.h"
@@ -81,7 +83,7 @@ void PuckeringPropertyLibrary::MarkReferencedStyles()
             style->SetReferenced(false);
         }
     }
-    const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
     if (!editor) {
         return;
     }
@@ -109,7 +111,7 @@ void PuckeringPropertyLibrary::MarkReferencedStyles()
 void PuckeringPropertyLibrary::RecomputeUsage()
 {
     ClearInUse(*this);
-    if (const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor()) {
+    if (const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor()) {
         editor->GetSeamLinePairGroupList().MarkPuckeringStylesInUse();
         editor->GetPatternList().MarkPuckeringStylesInUse();
     }
@@ -119,9 +121,9 @@ void PuckeringProperty::RecomputeUsageForPatterns(const List& styles, const Patt
 {
     ClearInUse(styles);
     patterns.MarkPuckeringStylesInUse();
-    if (const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor()) {
+    if (const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor()) {
         SeamLinePairGroupList groups;
-        editor->GetPatternBlockManager().CollectSewingBetweenPatterns(patterns, groups);
+        editor->CollectSewingBetweenPatterns(patterns, groups);
         groups.MarkPuckeringStylesInUse();
     }
 }
@@ -129,7 +131,7 @@ void PuckeringProperty::RecomputeUsageForPatterns(const List& styles, const Patt
 void PuckeringProperty::RecomputeUsageForSelection(const List& styles)
 {
     ClearInUse(styles);
-    const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
     if (!editor) {
         return;
     }

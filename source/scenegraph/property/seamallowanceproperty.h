@@ -19,7 +19,7 @@ class PuckeringProperty;
 class SeamAllowanceProperty : public Element
 {
 public:
-    static constexpr std::int32_t kElementType = 47;
+    static constexpr std::int32_t kElementType = ToCode(ElementTypeCode::SeamAllowance);
     // Record files of this version and above come from a newer program.
     static constexpr std::uint32_t kFirstRefusedVersion = 1001;
 

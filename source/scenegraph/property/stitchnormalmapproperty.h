@@ -23,7 +23,7 @@ class TsMap;
 class StitchNormalMapProperty : public Element
 {
 public:
-    static constexpr std::int32_t kElementType = 46;
+    static constexpr std::int32_t kElementType = ToCode(ElementTypeCode::StitchNormalMap);
 
     // Program folder + "Preset/Sewing/Stitch_NormalMap/Default_normal.jpg"
     // as the relief image.

@@ -1,6 +1,6 @@
 #include "scenegraph/property/topstitchstyleproperty.h"
 
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/cloth/stitch/sewingstylestitchproperty.h"
 #include "scenegraph/library.h"
 #include "scenegraph/property/legacystream.h"

@@ -33,7 +33,7 @@ class TsMap;
 class TopStitchStyleProperty : public Element
 {
 public:
-    static constexpr std::int32_t kElementType = 42;
+    static constexpr std::int32_t kElementType = ToCode(ElementTypeCode::TopstitchStyle);
     // Container type index of ".sst" (and ".sew") preset files.
     static constexpr int kPresetContainerType = 24;
 

@@ -1,6 +1,8 @@
 #include "scenegraph/property/topstitchstylepropertylibrary.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/sewing/seamlinepairgroup.h"
 #include "scenegraph/cloth/stitch/thickparametricline.h"
@@ -26,7 +28,7 @@ void TopStitchStylePropertyLibrary::MarkReferencedStyles()
             style->SetReferenced(false);
         }
     }
-    const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
     if (!editor) {
         return;
     }
@@ -59,7 +61,7 @@ void TopStitchStylePropertyLibrary::RecomputeUsage()
             style->SetInUse(false);
         }
     }
-    const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
     if (!editor) {
         return;
     }
@@ -78,12 +80,12 @@ void TopStitchStyleProperty::RecomputeUsageForPatterns(const std::vector<std::sh
     PatternList copy;
     copy.assign(patterns.begin(), patterns.end());
     copy.MarkTopstitchStylesInUse();
-    const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
     if (!editor) {
         return;
     }
     SeamLinePairGroupList groups;
-    editor->GetPatternBlockManager().CollectSewingBetweenPatterns(patterns, groups);
+    editor->CollectSewingBetweenPatterns(patterns, groups);
     groups.MarkTopstitchStylesInUse();
 }
 
@@ -94,7 +96,7 @@ void TopStitchStyleProperty::RecomputeUsageForSelection(const std::vector<std::s
             style->SetInUse(false);
         }
     }
-    const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
     if (!editor) {
         return;
     }

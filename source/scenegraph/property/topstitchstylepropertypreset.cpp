@@ -11,6 +11,7 @@
 #include "scenegraph/value/tsmap.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
+#include "utility/messagedialogkind.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
 #include "utility/tsassert.h"
@@ -89,7 +90,7 @@ bool TopStitchStyleProperty::SavePreset(const QString& path)
 
     if (!saver.SaveFile()) {
         RemoveFileUtf8(recordPath);
-        ShowMessageDialogOfType(TrTopStitchStyle("Failed to save Topstitch Style Preset (SST)."), 2);
+        ShowMessageDialogOfType(TrTopStitchStyle("Failed to save Topstitch Style Preset (SST)."), MessageWarningWithReport);
         return false;
     }
     RemoveFileUtf8(recordPath);

@@ -1,6 +1,8 @@
 #include "scenegraph/property/tsproperty.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/basegeometry/line.h"
 #include "scenegraph/cloth/basegeometry/point.h"
 #include "scenegraph/cloth/fabric/fabric.h"
@@ -126,7 +128,7 @@ int GetPropertyPageType(const std::shared_ptr<TsProperty>& object)
         return 0;
     }
     const std::int32_t type = object->GetElementType();
-    if (type != ElementTypeCode::Pattern && type != ElementTypeCode::Shape2D) {
+    if (type != ToCode(ElementTypeCode::Pattern) && type != ToCode(ElementTypeCode::Shape2D)) {
         return type;
     }
     auto* shape = dynamic_cast<Shape2D*>(object.get());
@@ -134,7 +136,7 @@ int GetPropertyPageType(const std::shared_ptr<TsProperty>& object)
         return 0;
     }
     if (shape->IsWhollySelected(true)) {
-        return ElementTypeCode::Pattern;
+        return ToCode(ElementTypeCode::Pattern);
     }
     const std::shared_ptr<Point> point = shape->GetPickedPoint();
     const std::shared_ptr<Line> line = shape->GetPickedLine();
@@ -155,7 +157,7 @@ int GetPropertyPageType(const std::shared_ptr<TsProperty>& object)
     if (lineSelected) {
         return kPageType2DLine;
     }
-    return ElementTypeCode::Shape2D;
+    return ToCode(ElementTypeCode::Shape2D);
 }
 
 std::shared_ptr<TsProperty> FindFirstOfTypes(const TsPropertyList& selection, const std::vector<int>& pageTypes)
@@ -187,7 +189,7 @@ TsPropertyList CollectLinkedObjects(const TsPropertyList& selection, int option)
 std::vector<std::shared_ptr<Binding>> CollectOwningBindings(const TsPropertyList& selection)
 {
     // Without a pattern editor (a document opened headless) nothing owns the selection.
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     std::vector<std::shared_ptr<Binding>> bindings;
     if (!patternEditor) {
         return bindings;
@@ -202,7 +204,7 @@ std::vector<std::shared_ptr<Binding>> CollectOwningBindings(const TsPropertyList
 std::vector<std::shared_ptr<Zipper>> CollectOwningZippers(const TsPropertyList& selection)
 {
     // Without a pattern editor (a document opened headless) nothing owns the selection.
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     std::vector<std::shared_ptr<Zipper>> zippers;
     if (!patternEditor) {
         return zippers;
@@ -217,7 +219,7 @@ std::vector<std::shared_ptr<Zipper>> CollectOwningZippers(const TsPropertyList& 
 std::vector<std::shared_ptr<TrimMatMesh>> CollectTrimMeshes(const TsPropertyList& selection)
 {
     std::vector<std::shared_ptr<TrimMatMesh>> meshes;
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     if (!patternEditor) {
         return meshes;
     }
@@ -231,7 +233,7 @@ std::vector<std::shared_ptr<TrimMatMesh>> CollectTrimMeshes(const TsPropertyList
 TsPropertyList CollectNonTrimObjects(const TsPropertyList& selection)
 {
     TsPropertyList objects;
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     if (!patternEditor) {
         return objects;
     }
@@ -262,7 +264,7 @@ std::vector<std::shared_ptr<Shape2D>> CollectShapes2D(const TsPropertyList& sele
 {
     std::vector<std::shared_ptr<Shape2D>> shapes;
     for (const std::shared_ptr<TsProperty>& object : selection) {
-        if (object && object->GetElementType() == ElementTypeCode::Shape2D) {
+        if (object && object->GetElementType() == ToCode(ElementTypeCode::Shape2D)) {
             if (std::shared_ptr<Shape2D> shape = std::dynamic_pointer_cast<Shape2D>(object)) {
                 shapes.push_back(std::move(shape));
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenegraph/property/elementtypecode.h"
 #include "scenegraph/sceneobject/tsdata.h"
 
 #include <cstdint>
@@ -15,27 +16,6 @@ class Shape2D;
 class TrimMatMesh;
 class TsGraphic;
 class Zipper;
-
-// Element type codes that code compares against. Every derived class sets its
-// own code in its constructor; the full set of names is GetElementTypeName's.
-namespace ElementTypeCode {
-constexpr std::int32_t EditorRoot2D = 1;
-constexpr std::int32_t Transformer = 3;
-constexpr std::int32_t Joint = 4;
-constexpr std::int32_t Light = 13;
-constexpr std::int32_t Pattern = 15;
-constexpr std::int32_t Shape2D = 17;
-constexpr std::int32_t Point2D = 18;
-constexpr std::int32_t Line2D = 19;
-constexpr std::int32_t MatShape = 22;
-constexpr std::int32_t Fabric = 34;
-constexpr std::int32_t SkinController = 7;
-constexpr std::int32_t ZipperSlider = 69;
-constexpr std::int32_t ZipperSliderNode = 70;
-constexpr std::int32_t ZipperPullerNode = 71;
-constexpr std::int32_t ZipperStopperNode = 84;
-constexpr std::int32_t ClothJoint = 91;
-} // namespace ElementTypeCode
 
 // A data object with an element type code and a property state. The code tells
 // every part of the system what kind of item an object is.

@@ -43,7 +43,7 @@ MatShape::MatShape()
     , bMeshSmoothing(false)
     , uiVertexCountBeforeSmoothing(0)
 {
-    enElementType = ElementTypeCode::MatShape;
+    enElementType = ToCode(ElementTypeCode::MatShape);
 }
 
 MatShape::~MatShape() = default;

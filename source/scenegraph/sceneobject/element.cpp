@@ -1,6 +1,8 @@
 #include "scenegraph/sceneobject/element.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneutility/selectedelement.h"
 #include "scenegraph/uidelement.h"
@@ -167,7 +169,7 @@ void Element::SetUniqueName(const QString& name)
     if (name == GetQStringName()) {
         return;
     }
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     if (!patternEditor) {
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/sceneutility/selectedelement.h"
-#include "utility/utilityforlinkedprimitive.h"
+#include "scenegraph/cloth/symmetry/utilityforlinkedprimitive.h"
 
 namespace Tessaro {
 

@@ -1,6 +1,7 @@
 #include "scenegraph/sceneobject/text.h"
 
 #include "renderer/realtime/glblend.h"
+#include "renderer/realtime/glstateguards.h"
 #include "scenegraph/camera/camera.h"
 #include "utility/programfolders.h"
 
@@ -39,19 +40,6 @@ bool HasError(const std::unique_ptr<FTFont>& font)
 {
     return !font || font->Error() != 0;
 }
-
-// Restores the active texture unit of the caller after a drawing.
-class ActiveTextureGuard
-{
-public:
-    ActiveTextureGuard() { glGetIntegerv(GL_ACTIVE_TEXTURE, &m_unit); }
-    ~ActiveTextureGuard() { glActiveTexture(static_cast<GLenum>(m_unit)); }
-    ActiveTextureGuard(const ActiveTextureGuard&) = delete;
-    ActiveTextureGuard& operator=(const ActiveTextureGuard&) = delete;
-
-private:
-    GLint m_unit = GL_TEXTURE0;
-};
 
 FTPoint Render(FTFont& font, const std::string& text)
 {

@@ -1,6 +1,8 @@
 #include "scenegraph/sceneobject/transformer.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneobject/transformer3d.h"
@@ -13,7 +15,7 @@ namespace Tessaro {
 
 Transformer::Transformer() : uiIndex(0), uiSelfID(0), iPickLayer(0)
 {
-    enElementType = ElementTypeCode::Transformer;
+    enElementType = ToCode(ElementTypeCode::Transformer);
 }
 
 // A child belongs to one parent, so a copy starts without children.
@@ -88,7 +90,7 @@ void Transformer::ReindexChildren()
 std::shared_ptr<Element> Transformer::Pick(const Vec2& position, float tolerance, bool option, int flags,
                                            std::shared_ptr<Element> context, bool secondOption)
 {
-    if (enElementType == ElementTypeCode::EditorRoot2D) {
+    if (enElementType == ToCode(ElementTypeCode::EditorRoot2D)) {
         const bool anyPickable = std::any_of(listChildren.begin(), listChildren.end(),
                                              [](const auto& child) { return !child->IsPickExcluded(); });
         if (!anyPickable) {
@@ -294,7 +296,7 @@ void Transformer::RemoveChild(const std::shared_ptr<Transformer>& child)
 void Transformer::RemoveAllChildren()
 {
     // Children may reach the pattern editor while they go; keep it alive.
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     for (const std::shared_ptr<Transformer>& child : listChildren) {
         child->parent.reset();
         child->RemoveAllChildren();
@@ -349,7 +351,7 @@ bool Transformer::ContainsInSubtree(const std::shared_ptr<Transformer>& node)
 
 std::shared_ptr<Transformer> Transformer::FindPatternAncestor()
 {
-    if (enElementType == ElementTypeCode::Pattern) {
+    if (enElementType == ToCode(ElementTypeCode::Pattern)) {
         return SharedFromThis();
     }
     if (const std::shared_ptr<Transformer> holder = parent.lock()) {

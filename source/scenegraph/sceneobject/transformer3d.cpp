@@ -2,7 +2,9 @@
 // queries.
 #include "scenegraph/sceneobject/transformer3d.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/controller/controller.h"
 #include "scenegraph/controller/jointweight.h"
@@ -35,19 +37,20 @@ bool HasTypeIn(const std::shared_ptr<SceneObject>& object, std::initializer_list
 bool IsZipperPartType(const std::shared_ptr<SceneObject>& object)
 {
     return HasTypeIn(object,
-        {ElementTypeCode::ZipperSlider, ElementTypeCode::ZipperSliderNode, ElementTypeCode::ZipperPullerNode,
-            ElementTypeCode::ZipperStopperNode});
+        {ToCode(ElementTypeCode::ZipperSlider), ToCode(ElementTypeCode::ZipperSliderNode),
+            ToCode(ElementTypeCode::ZipperPullerNode), ToCode(ElementTypeCode::ZipperStopperNode)});
 }
 
 bool IsZipperSliderType(const std::shared_ptr<SceneObject>& object)
 {
-    return HasTypeIn(
-        object, {ElementTypeCode::ZipperSlider, ElementTypeCode::ZipperSliderNode, ElementTypeCode::ZipperPullerNode});
+    return HasTypeIn(object,
+        {ToCode(ElementTypeCode::ZipperSlider), ToCode(ElementTypeCode::ZipperSliderNode),
+            ToCode(ElementTypeCode::ZipperPullerNode)});
 }
 
 bool IsZipperStopperType(const std::shared_ptr<SceneObject>& object)
 {
-    return HasTypeIn(object, {ElementTypeCode::ZipperStopperNode});
+    return HasTypeIn(object, {ToCode(ElementTypeCode::ZipperStopperNode)});
 }
 
 Transformer3D::Transformer3D()
@@ -249,18 +252,19 @@ std::shared_ptr<Transformer> Transformer3D::GetChild(std::size_t index) const
 std::shared_ptr<Transformer3D> Transformer3D::FindZipperSliderRoot()
 {
     const std::int32_t type = GetElementType();
-    if (type == ElementTypeCode::ZipperStopperNode) {
+    if (type == ToCode(ElementTypeCode::ZipperStopperNode)) {
         return GetSharedTransformer3D();
     }
-    if (type != ElementTypeCode::ZipperSlider && type != ElementTypeCode::ZipperSliderNode
-        && type != ElementTypeCode::ZipperPullerNode) {
+    if (type != ToCode(ElementTypeCode::ZipperSlider) && type != ToCode(ElementTypeCode::ZipperSliderNode)
+        && type != ToCode(ElementTypeCode::ZipperPullerNode)) {
         return {};
     }
     std::shared_ptr<Transformer3D> current = GetSharedTransformer3D();
-    for (int step = 0; step < 2 && current && current->GetElementType() != ElementTypeCode::ZipperSlider; ++step) {
+    const std::int32_t sliderType = ToCode(ElementTypeCode::ZipperSlider);
+    for (int step = 0; step < 2 && current && current->GetElementType() != sliderType; ++step) {
         current = std::dynamic_pointer_cast<Transformer3D>(current->GetParent());
     }
-    if (current && current->GetElementType() == ElementTypeCode::ZipperSlider) {
+    if (current && current->GetElementType() == ToCode(ElementTypeCode::ZipperSlider)) {
         return current;
     }
     return {};
@@ -419,7 +423,7 @@ void Transformer3D::ClearMatShapesAndControllers()
 void Transformer3D::RemoveAllChildren()
 {
     // Children may reach the pattern editor while they go; keep it alive.
-    const std::shared_ptr<PatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> patternEditor = Library::GetInstance()->GetPatternEditor();
     // Walk a copy: every child is visited once whatever a child does to the
     // list, and a zipper slider keeps its own children.
     const TransformerList children = listChildren;
@@ -428,7 +432,7 @@ void Transformer3D::RemoveAllChildren()
             continue;
         }
         child->SetParent(nullptr);
-        if (child->GetElementType() != ElementTypeCode::ZipperSlider) {
+        if (child->GetElementType() != ToCode(ElementTypeCode::ZipperSlider)) {
             child->RemoveAllChildren();
         }
     }

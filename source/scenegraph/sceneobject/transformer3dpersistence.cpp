@@ -18,8 +18,8 @@ namespace Tessaro {
 namespace {
 bool IsZipperNodeType(std::int32_t type)
 {
-    return type == ElementTypeCode::ZipperSlider || type == ElementTypeCode::ZipperSliderNode
-        || type == ElementTypeCode::ZipperPullerNode || type == ElementTypeCode::ZipperStopperNode;
+    return type == ToCode(ElementTypeCode::ZipperSlider) || type == ToCode(ElementTypeCode::ZipperSliderNode)
+        || type == ToCode(ElementTypeCode::ZipperPullerNode) || type == ToCode(ElementTypeCode::ZipperStopperNode);
 }
 
 // The entries of a list value that are maps; other entries are skipped.
@@ -76,7 +76,7 @@ void Transformer3D::Save(TsMap& map)
         if (!shape) {
             continue;
         }
-        if (shape->GetElementType() == ElementTypeCode::MatShape) {
+        if (shape->GetElementType() == ToCode(ElementTypeCode::MatShape)) {
             if (const auto* matShape = dynamic_cast<const MatShape*>(shape.get()); matShape && !matShape->GetShape()) {
                 continue;
             }
@@ -113,11 +113,12 @@ void Transformer3D::LoadFromMap(const TsMap& map, ControllerTable* controllers, 
             continue;
         }
         std::shared_ptr<Transformer3D> child;
-        if (type == ElementTypeCode::Joint) {
+        if (type == ToCode(ElementTypeCode::Joint)) {
             child = MakeSharedObject<Joint>();
         } else {
             child = MakeSharedObject<Transformer3D>();
-            if (type == ElementTypeCode::ZipperSliderNode || type == ElementTypeCode::ZipperPullerNode) {
+            if (type == ToCode(ElementTypeCode::ZipperSliderNode)
+                || type == ToCode(ElementTypeCode::ZipperPullerNode)) {
                 child->SetElementType(type);
             }
         }
@@ -148,7 +149,7 @@ void Transformer3D::LoadFromMap(const TsMap& map, ControllerTable* controllers, 
     ShapeTable& shapeTable = shapes ? *shapes : localShapes;
     for (const TsMap& entry : MapEntries(map, "listMatShape")) {
         std::int32_t type = 0;
-        if (!entry.GetInt("enElementType", type) || type != ElementTypeCode::MatShape) {
+        if (!entry.GetInt("enElementType", type) || type != ToCode(ElementTypeCode::MatShape)) {
             continue;
         }
         std::shared_ptr<MatShape> shape;
@@ -189,7 +190,7 @@ void Transformer3D::LinkControllers(const std::shared_ptr<Transformer3D>& node, 
     }
     for (const TsMap& entry : MapEntries(map, "listController")) {
         std::int32_t type = 0;
-        if (!entry.GetInt("enElementType", type) || type != ElementTypeCode::SkinController) {
+        if (!entry.GetInt("enElementType", type) || type != ToCode(ElementTypeCode::SkinController)) {
             continue;
         }
         auto controller = MakeSharedObject<SkinController>();

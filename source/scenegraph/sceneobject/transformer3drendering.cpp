@@ -9,6 +9,7 @@
 #include "api/benefit/fittingscenerenderflag.h"
 #include "renderer/realtime/glshader.h"
 #include "renderer/realtime/glshadermanager.h"
+#include "renderer/realtime/glstateguards.h"
 #include "renderer/realtime/picking.h"
 #include "scenegraph/avatar/avatarmanager.h"
 #include "scenegraph/avatar/avatarroot.h"
@@ -36,19 +37,6 @@ bool IsAccessoryHiddenMode(int mode)
 {
     return (mode >= 2 && mode <= 8) || mode == 37;
 }
-
-// Keeps the active texture unit across a drawing step.
-class ActiveTextureGuard
-{
-public:
-    ActiveTextureGuard() { glGetIntegerv(GL_ACTIVE_TEXTURE, &m_unit); }
-    ~ActiveTextureGuard() { glActiveTexture(static_cast<GLenum>(m_unit)); }
-    ActiveTextureGuard(const ActiveTextureGuard&) = delete;
-    ActiveTextureGuard& operator=(const ActiveTextureGuard&) = delete;
-
-private:
-    GLint m_unit = GL_TEXTURE0;
-};
 
 class MatrixPush
 {

@@ -2,8 +2,10 @@
 // pattern triangles.
 #include "scenegraph/sceneobject/transformer3d.h"
 
-#include "interface/editor/patterneditor.h"
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/avatar/avatarmanager.h"
 #include "scenegraph/avatar/avatarroot.h"
 #include "scenegraph/cloth/pattern/pattern.h"
@@ -111,12 +113,12 @@ void Transformer3D::Transform(const Vec3& offset)
     AvatarManager* avatars = Library::GetInstance()->GetAvatarManager();
     const std::shared_ptr<AvatarRoot> avatar = avatars->FindAvatarOf(self);
     const std::int32_t type = GetElementType();
-    if (type == ElementTypeCode::Joint && avatars->GetPosingMode() == 1 && avatar
+    if (type == ToCode(ElementTypeCode::Joint) && avatars->GetPosingMode() == 1 && avatar
         && avatar->IsJointHandledByPosingSolver(self)) {
         avatar->MoveJointByPosingSolver(self, offset, Mat4::Identity(), false);
         return;
     }
-    if (type == ElementTypeCode::ZipperSliderNode || type == ElementTypeCode::ZipperPullerNode) {
+    if (type == ToCode(ElementTypeCode::ZipperSliderNode) || type == ToCode(ElementTypeCode::ZipperPullerNode)) {
         // The zipper that owns the node moves its slider or puller; without a
         // zipper the node stays where it is.
     } else {
@@ -137,14 +139,14 @@ void Transformer3D::RotateAroundAxis(const Vec3& axis, float angle, const Vec3& 
     const std::shared_ptr<AvatarRoot> avatar = avatars->FindAvatarOf(self);
     const Mat4 rotation = ToMat4(AxisRotation3(axis, angle));
     const std::int32_t type = GetElementType();
-    if (type == ElementTypeCode::Joint && avatars->GetPosingMode() == 1 && avatar
+    if (type == ToCode(ElementTypeCode::Joint) && avatars->GetPosingMode() == 1 && avatar
         && avatar->IsJointHandledByPosingSolver(self)) {
         avatar->MoveJointByPosingSolver(self, Vec3(), rotation, true);
         return;
     }
-    if (type == ElementTypeCode::ZipperSliderNode || type == ElementTypeCode::ZipperPullerNode) {
+    if (type == ToCode(ElementTypeCode::ZipperSliderNode) || type == ToCode(ElementTypeCode::ZipperPullerNode)) {
         // A slider or puller node moves along its zipper only; it never turns.
-        const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+        const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
         TS_ASSERT_RECOVER(editor && editor->FindZipperOf(self), return );
     } else {
         WriteBackGlobal(Translation(centre).Multiply(rotation).Multiply(Translation(-centre)).Multiply(m4LtoW));

@@ -2,7 +2,9 @@
 // the reference-pose queries.
 #include "scenegraph/sceneobject/transformer3d.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/avatar/avatarmanager.h"
 #include "scenegraph/avatar/avatarroot.h"
 #include "scenegraph/avatar/clothjoint.h"
@@ -40,7 +42,7 @@ std::shared_ptr<Transformer3D> Shared3D(const std::shared_ptr<Transformer>& node
 
 std::shared_ptr<Transformer3D> MakeNodeForType(std::int32_t type)
 {
-    if (type == ElementTypeCode::Joint) {
+    if (type == ToCode(ElementTypeCode::Joint)) {
         return MakeSharedObject<Joint>();
     }
     return MakeSharedObject<Transformer3D>();
@@ -194,7 +196,7 @@ float Transformer3D::GetShapeExtent(int axis)
     float extent = 1.0f;
     for (const std::shared_ptr<SceneObject>& entry : listMatShape) {
         const auto* shape = dynamic_cast<const MatShape*>(entry.get());
-        if (shape && shape->GetElementType() == ElementTypeCode::MatShape) {
+        if (shape && shape->GetElementType() == ToCode(ElementTypeCode::MatShape)) {
             extent = std::max(extent, shape->GetExtent(axis));
         }
     }
@@ -230,7 +232,7 @@ void Transformer3D::CollectJoints(std::vector<std::shared_ptr<Transformer>>& joi
     std::vector<std::shared_ptr<Transformer>> nodes;
     CollectNonAccessoryTransformers(nodes);
     for (const std::shared_ptr<Transformer>& node : nodes) {
-        if (node && node->GetElementType() == ElementTypeCode::Joint) {
+        if (node && node->GetElementType() == ToCode(ElementTypeCode::Joint)) {
             joints.push_back(node);
         }
     }
@@ -491,12 +493,12 @@ void Transformer3D::ReleaseClothJoints()
 {
     const TransformerList children = listChildren;
     for (const std::shared_ptr<Transformer>& child : children) {
-        if (!child || child->GetElementType() != ElementTypeCode::ClothJoint) {
+        if (!child || child->GetElementType() != ToCode(ElementTypeCode::ClothJoint)) {
             continue;
         }
         RemoveChild(child);
         if (auto clothJoint = std::dynamic_pointer_cast<ClothJoint>(child)) {
-            if (const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor()) {
+            if (const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor()) {
                 editor->AddClothJoint(clothJoint);
             }
             clothJoint->Rescale(Vec3(1.0f, 1.0f, 1.0f));

@@ -1,6 +1,6 @@
 #include "scenegraph/sceneutility/contentfile.h"
 
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneutility/tsfileloader.h"
 #include "utility/fileutility.h"

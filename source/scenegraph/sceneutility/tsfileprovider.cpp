@@ -1,7 +1,7 @@
 #include "scenegraph/sceneutility/tsfileprovider.h"
 
-#include "interface/viewbase/mainframebase.h"
-#include "interface/viewbase/renderstate3d.h"
+#include "scenegraph/sceneutility/mainframebase.h"
+#include "scenegraph/sceneutility/renderstate3d.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneutility/fileextensionkinds.h"
 #include "scenegraph/sceneutility/seamvaultidjsonhelper.h"
@@ -10,6 +10,7 @@
 #include "utility/apierrorlist.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"
+#include "utility/messagedialogkind.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
@@ -1167,7 +1168,7 @@ void TsFileProvider::RenderSidePicture(int size)
     }
     if (!saved) {
         ShowMessageDialogOfType(QCoreApplication::translate("TsFileProvider", "Failed to save thumbnail image file."),
-                                2);
+                                MessageWarningWithReport);
     }
 }
 

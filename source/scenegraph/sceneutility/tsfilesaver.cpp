@@ -1,6 +1,7 @@
 #include "scenegraph/sceneutility/tsfilesaver.h"
 
 #include "scenegraph/material/image.h"
+#include "scenegraph/material/imagezipfiles.h"
 #include "scenegraph/sceneutility/tsfilepropertymanager.h"
 #include "utility/messagedialog.h"
 #include "utility/pathutility.h"
@@ -80,7 +81,7 @@ bool TsFileSaver::CompressContent(const std::set<QString>& files, const std::set
     const QString folder = GetTemporaryFolder();
     const QString zipPath = folder.isEmpty() ? QString() : QDir(folder).filePath(GetFileNameOnly(m_path));
     if (!files.empty()) {
-        if (zipPath.isEmpty() || !ZipFiles(zipPath, files, images, 1, false, true)) {
+        if (zipPath.isEmpty() || !ZipFilesWithImages(zipPath, files, images, 1, false, true)) {
             ShowMessageDialog(PlainMessageToHtml(QCoreApplication::translate("TsFileSaver", "Failed to Compression.")
                                                  + QStringLiteral(" : ") + zipPath));
             return false;

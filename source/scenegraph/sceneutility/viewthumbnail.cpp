@@ -1,6 +1,6 @@
 #include "scenegraph/sceneutility/viewthumbnail.h"
 
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/library.h"
 #include "utility/fileutility.h"
 #include "utility/messagedialog.h"

@@ -17,12 +17,12 @@ UnReEditAvatarJoint::UnReEditAvatarJoint(const std::shared_ptr<Transformer3D>& j
 
 UnReEditAvatarJoint::~UnReEditAvatarJoint() = default;
 
-void UnReEditAvatarJoint::Undo(PatternEditor* /*context*/)
+void UnReEditAvatarJoint::Undo(IPatternEditor* /*context*/)
 {
     Swap();
 }
 
-void UnReEditAvatarJoint::Redo(PatternEditor* /*context*/)
+void UnReEditAvatarJoint::Redo(IPatternEditor* /*context*/)
 {
     Swap();
 }

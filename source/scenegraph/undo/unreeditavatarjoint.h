@@ -19,8 +19,8 @@ public:
         const Vec3& rotation, const Vec3& translation);
     ~UnReEditAvatarJoint() override;
 
-    void Undo(PatternEditor* context) override;
-    void Redo(PatternEditor* context) override;
+    void Undo(IPatternEditor* context) override;
+    void Redo(IPatternEditor* context) override;
 
 private:
     void Swap();

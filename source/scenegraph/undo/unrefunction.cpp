@@ -9,9 +9,9 @@ UnReFunction::UnReFunction(const QString& title)
 
 UnReFunction::~UnReFunction() = default;
 
-void UnReFunction::Undo(PatternEditor* /*context*/) { }
+void UnReFunction::Undo(IPatternEditor* /*context*/) { }
 
-void UnReFunction::Redo(PatternEditor* /*context*/) { }
+void UnReFunction::Redo(IPatternEditor* /*context*/) { }
 
 int UnReFunction::GetUpdateFlag()
 {

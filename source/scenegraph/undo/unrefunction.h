@@ -6,7 +6,7 @@
 
 namespace Tessaro {
 
-class PatternEditor;
+class IPatternEditor;
 
 // The base of every undo record. Most records are exchange records: undo and
 // redo both swap a stored value with the live one, so they alternate
@@ -19,8 +19,8 @@ public:
     UnReFunction& operator=(const UnReFunction&) = delete;
     virtual ~UnReFunction();
 
-    virtual void Undo(PatternEditor* context);
-    virtual void Redo(PatternEditor* context);
+    virtual void Undo(IPatternEditor* context);
+    virtual void Redo(IPatternEditor* context);
     // The synchronisation level the change needs: 0 none, 1 and 2 a light
     // refresh, above 2 a full 2D-to-3D synchronisation.
     virtual int GetUpdateFlag();

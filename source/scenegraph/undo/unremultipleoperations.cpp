@@ -16,14 +16,14 @@ UnReMultipleOperations::~UnReMultipleOperations()
     }
 }
 
-void UnReMultipleOperations::Undo(PatternEditor* context)
+void UnReMultipleOperations::Undo(IPatternEditor* context)
 {
     for (auto it = m_operations.rbegin(); it != m_operations.rend(); ++it) {
         (*it)->Undo(context);
     }
 }
 
-void UnReMultipleOperations::Redo(PatternEditor* context)
+void UnReMultipleOperations::Redo(IPatternEditor* context)
 {
     for (const std::unique_ptr<UnReFunction>& operation : m_operations) {
         operation->Redo(context);

@@ -16,8 +16,8 @@ public:
     // Destroys the children, last first.
     ~UnReMultipleOperations() override;
 
-    void Undo(PatternEditor* context) override;
-    void Redo(PatternEditor* context) override;
+    void Undo(IPatternEditor* context) override;
+    void Redo(IPatternEditor* context) override;
     // The largest level of the children; 0 without children.
     int GetUpdateFlag() override;
     int UpdateObjects() override;

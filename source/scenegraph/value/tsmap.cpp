@@ -1,6 +1,6 @@
 #include "scenegraph/value/tsmap.h"
 
-#include "scenegraph/library.h"
+#include "utility/archivenametable.h"
 #include "scenegraph/value/littleendian.h"
 #include "utility/textcodec.h"
 
@@ -245,7 +245,7 @@ void TsMap::GetLocal8BitQString(std::string_view key, QString& text) const
 
 void TsMap::SetFilePath(std::string_view key, const QString& path)
 {
-    SetQString(key, Library::GetInstance()->GetArchiveName(path));
+    SetQString(key, ArchiveNameTable::GetArchiveName(path));
 }
 
 void TsMap::GetFilePath(std::string_view key, QString& path) const
@@ -255,7 +255,7 @@ void TsMap::GetFilePath(std::string_view key, QString& path) const
     }
     QString name;
     GetQString(key, name);
-    path = Library::GetInstance()->GetSourceName(name);
+    path = ArchiveNameTable::GetSourceName(name);
 }
 
 // ---------------------------------------------------------------------------

@@ -120,10 +120,10 @@ public:
     void GetUtf8QString(std::string_view key, QString& text) const;
     // The local 8-bit entry alone; the empty text when it is absent.
     void GetLocal8BitQString(std::string_view key, QString& text) const;
-    // Stores the name the Library keeps the file under, not the path.
+    // Stores the name the ArchiveNameTable keeps the file under, not the path.
     void SetFilePath(std::string_view key, const QString& path);
     // Absent key: path untouched; otherwise the stored name turned back into
-    // the path the Library remembers for it (the name itself when none).
+    // the path the ArchiveNameTable remembers for it (the name itself when none).
     void GetFilePath(std::string_view key, QString& path) const;
 
     // The byte form into bytes (cleared first); false when the form cannot be

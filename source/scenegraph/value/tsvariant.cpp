@@ -5,7 +5,7 @@
 #include "scenegraph/geometry/vec2.h"
 #include "scenegraph/geometry/vec3.h"
 #include "scenegraph/geometry/vec4.h"
-#include "scenegraph/library.h"
+#include "utility/archivenametable.h"
 #include "scenegraph/value/littleendian.h"
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantarray.h"
@@ -777,7 +777,7 @@ void TsVariant::ToFilePath(QString& path) const
     }
     QString name;
     ToQStringLocal8Bit(name);
-    path = Library::GetInstance()->GetSourceName(name);
+    path = ArchiveNameTable::GetSourceName(name);
 }
 
 // ---------------------------------------------------------------------------

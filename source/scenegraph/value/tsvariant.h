@@ -186,7 +186,7 @@ public:
     void ToQStringLocal8Bit(QString& text) const;
     void ToQStringUtf8(QString& text) const;
     // The local 8-bit text as a stored file name, turned back into the path
-    // the Library remembers for it.
+    // the ArchiveNameTable remembers for it.
     void ToFilePath(QString& path) const;
 
     // Prints the key tree of a map value (keys in descending order, nested

@@ -1,6 +1,6 @@
 #include "scenegraph/value/tsvariantlist.h"
 
-#include "scenegraph/library.h"
+#include "utility/archivenametable.h"
 #include "utility/textcodec.h"
 
 #include <QByteArray>
@@ -36,7 +36,7 @@ void TsVariantList::AppendUtf8QString(const QString& text)
 
 void TsVariantList::AppendFilePath(const QString& path)
 {
-    AppendQString(Library::GetInstance()->GetArchiveName(path));
+    AppendQString(ArchiveNameTable::GetArchiveName(path));
 }
 
 } // namespace Tessaro

@@ -24,7 +24,7 @@ public:
     void AppendQString(const QString& text);
     // Appends a byte array of the text's UTF-8 bytes.
     void AppendUtf8QString(const QString& text);
-    // Appends the local 8-bit bytes of the name the Library stores the path
+    // Appends the local 8-bit bytes of the name the ArchiveNameTable stores the path
     // under.
     void AppendFilePath(const QString& path);
 

@@ -1,24 +1,14 @@
 #include "utility/widgets/filedialogs.h"
 
-#include "interface/viewbase/mainframebase.h"
-#include "scenegraph/library.h"
+#include "utility/filedialogprovider.h"
 #include "utility/filetypeextension.h"
 
 namespace Tessaro {
 
-namespace {
-
-MainFrameBase* GetMainFrame()
-{
-    return Library::GetInstance()->GetMainFrame();
-}
-
-} // namespace
-
 QString ShowFolderDialog(
     QWidget* parent, const QString& caption, const QString& folder, QFileDialog::Options options, bool /*flag*/)
 {
-    if (MainFrameBase* mainFrame = GetMainFrame()) {
+    if (FileDialogProvider* mainFrame = GetFileDialogProvider()) {
         return mainFrame->GetExistingDirectory(parent, caption, folder, static_cast<int>(options));
     }
     return QFileDialog::getExistingDirectory(parent, caption, folder, options);
@@ -27,7 +17,7 @@ QString ShowFolderDialog(
 QString ShowOpenFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
     QString* selectedFilter, QFileDialog::Options options)
 {
-    if (MainFrameBase* mainFrame = GetMainFrame()) {
+    if (FileDialogProvider* mainFrame = GetFileDialogProvider()) {
         return mainFrame->GetOpenFileName(parent, caption, folder, filter, selectedFilter, static_cast<int>(options));
     }
     return QFileDialog::getOpenFileName(parent, caption, folder, filter, selectedFilter, options);
@@ -36,7 +26,7 @@ QString ShowOpenFileDialog(QWidget* parent, const QString& caption, const QStrin
 QStringList ShowOpenFilesDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
     QString* selectedFilter, QFileDialog::Options options)
 {
-    if (MainFrameBase* mainFrame = GetMainFrame()) {
+    if (FileDialogProvider* mainFrame = GetFileDialogProvider()) {
         return mainFrame->GetOpenFileNames(parent, caption, folder, filter, selectedFilter, static_cast<int>(options));
     }
     return QFileDialog::getOpenFileNames(parent, caption, folder, filter, selectedFilter, options);
@@ -45,7 +35,7 @@ QStringList ShowOpenFilesDialog(QWidget* parent, const QString& caption, const Q
 QString ShowSaveFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
     const QStringList& extensions, QString* selectedFilter, QFileDialog::Options options)
 {
-    if (MainFrameBase* mainFrame = GetMainFrame()) {
+    if (FileDialogProvider* mainFrame = GetFileDialogProvider()) {
         return mainFrame->GetSaveFileName(
             parent, caption, folder, filter, selectedFilter, extensions, static_cast<int>(options));
     }

@@ -1,6 +1,6 @@
 #include "utility/linkutility.h"
 
-#include "scenegraph/library.h"
+#include "utility/servicehost.h"
 #include "utility/programfolders.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ protected:
     {
         SetApplicationDirPathOverride(QString());
         SetUrlOpenHandler(nullptr);
-        Library::GetInstance()->SetServiceHost(QString());
+        SetServiceHost(QString());
     }
     void WriteOverride(const QByteArray& text) const
     {
@@ -89,15 +89,14 @@ TEST_F(LinkUtilityTest, WebSitePagesAreEncoded)
 
 TEST_F(LinkUtilityTest, ErrorLogUrl)
 {
-    Library* library = Library::GetInstance();
-    library->SetServiceHost(QString());
+    SetServiceHost(QString());
     EXPECT_EQ(GetErrorLogUrl(), QString());
-    library->SetServiceHost(QStringLiteral("api.example.org"));
+    SetServiceHost(QStringLiteral("api.example.org"));
     EXPECT_EQ(GetErrorLogUrl(), QStringLiteral("https://api.example.org/errorlog"));
     // A host text that would change the address is refused.
-    library->SetServiceHost(QStringLiteral("evil.example/x?y"));
+    SetServiceHost(QStringLiteral("evil.example/x?y"));
     EXPECT_EQ(GetErrorLogUrl(), QString());
-    library->SetServiceHost(QStringLiteral("user@evil.example"));
+    SetServiceHost(QStringLiteral("user@evil.example"));
     EXPECT_EQ(GetErrorLogUrl(), QString());
 }
 

@@ -1,6 +1,6 @@
 #include "utility/messagedialog.h"
 
-#include "scenegraph/library.h"
+#include "utility/dialogswitch.h"
 #include "utility/dialogpresenter.h"
 #include "utility/tsassert.h"
 
@@ -21,7 +21,7 @@ public:
     int ShowMessage(const MessageDialogRequest& request) override
     {
         requests.push_back(request);
-        interactiveWhileShown.push_back(Library::GetInstance()->IsInteractive());
+        interactiveWhileShown.push_back(DialogSwitch::IsInteractive());
         return answer;
     }
     QString ChooseFolder(const QString&, const QString&) override { return QString(); }
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        Library::GetInstance()->SetShowDialogs(false);
+        DialogSwitch::SetShowDialogs(false);
         SetDialogPresenter(nullptr);
     }
 
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(MessageDialogTest, SwitchedOffNothingIsShownAndQuestionsAnswerZero)
 {
-    Library::GetInstance()->SetShowDialogs(false);
+    DialogSwitch::SetShowDialogs(false);
     EXPECT_EQ(ShowMessageDialogOfType(QStringLiteral("Save?"), 8), 0);
     EXPECT_EQ(ShowMessageDialog(QStringLiteral("Hello")), 0);
     EXPECT_EQ(ShowMessageDialogWithCheckBox(QStringLiteral("q"), 5, QStringLiteral("k")), 0);
@@ -62,7 +62,7 @@ TEST_F(MessageDialogTest, SwitchedOffNothingIsShownAndQuestionsAnswerZero)
 
 TEST_F(MessageDialogTest, KindsDecideWhichAnswerIsPassedOn)
 {
-    Library::GetInstance()->SetShowDialogs(true);
+    DialogSwitch::SetShowDialogs(true);
     EXPECT_EQ(ShowMessageDialogOfType(QStringLiteral("Save?"), 8), 4);
     EXPECT_EQ(ShowMessageDialogOfType(QStringLiteral("Note"), 2), 0);
     EXPECT_EQ(ShowMessageDialogOfType(QStringLiteral("Note"), 33), 0);
@@ -75,14 +75,14 @@ TEST_F(MessageDialogTest, KindsDecideWhichAnswerIsPassedOn)
     EXPECT_EQ(ShowMessageDialog(QStringLiteral("Hello"), QSize(320, 90)), 0);
     ASSERT_EQ(m_presenter.interactiveWhileShown.size(), 1u);
     EXPECT_FALSE(m_presenter.interactiveWhileShown[0]);
-    EXPECT_TRUE(Library::GetInstance()->IsInteractive());
+    EXPECT_TRUE(DialogSwitch::IsInteractive());
     EXPECT_EQ(m_presenter.requests.back().kind, 0);
     EXPECT_EQ(m_presenter.requests.back().size, QSize(320, 90));
 }
 
 TEST_F(MessageDialogTest, DontShowAgainSuppressesTheQuestion)
 {
-    Library::GetInstance()->SetShowDialogs(true);
+    DialogSwitch::SetShowDialogs(true);
     const QString key = QStringLiteral("MessageDialogTest/question");
     EXPECT_EQ(ShowMessageDialogWithCheckBox(QStringLiteral("q"), 4, key), 1);
     EXPECT_TRUE(m_presenter.requests.empty());
@@ -113,7 +113,7 @@ TEST_F(MessageDialogTest, ErrorCodeTextCarriesTheSupportLinkAndCode)
     const QString withCode = MakeErrorCodeMessageText(QStringLiteral("Failed."), QStringLiteral("E12004"), QString());
     EXPECT_TRUE(withCode.endsWith(QStringLiteral("&nbsp;(error code: E12004)")));
 
-    Library::GetInstance()->SetShowDialogs(true);
+    DialogSwitch::SetShowDialogs(true);
     ShowMessageDialogWithErrorCode(QStringLiteral("Failed."), 2, QStringLiteral("W14009"));
     ASSERT_EQ(m_presenter.requests.size(), 1u);
     EXPECT_TRUE(m_presenter.requests[0].text.contains(QStringLiteral("color:#123456")));
@@ -122,7 +122,7 @@ TEST_F(MessageDialogTest, ErrorCodeTextCarriesTheSupportLinkAndCode)
 
 TEST_F(MessageDialogTest, ErrorReportsCarryCodeAndReportPath)
 {
-    Library::GetInstance()->SetShowDialogs(true);
+    DialogSwitch::SetShowDialogs(true);
     AppendBugReportText(QStringLiteral("Unzip error"), QStringLiteral("E12016"), "zip.cpp", 5);
     ASSERT_EQ(m_presenter.requests.size(), 1u);
     const MessageDialogRequest& request = m_presenter.requests[0];
@@ -141,7 +141,7 @@ TEST_F(MessageDialogTest, ErrorReportsCarryCodeAndReportPath)
 
 TEST_F(MessageDialogTest, NothingIsShownOffTheGuiThread)
 {
-    Library::GetInstance()->SetShowDialogs(true);
+    DialogSwitch::SetShowDialogs(true);
     int answer = -1;
     QThread* worker = QThread::create([&answer]() { answer = ShowMessageDialogOfType(QStringLiteral("q"), 8); });
     worker->start();

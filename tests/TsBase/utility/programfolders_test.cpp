@@ -1,6 +1,7 @@
 #include "utility/programfolders.h"
 
-#include "scenegraph/library.h"
+#include "utility/dialogswitch.h"
+#include "utility/temporaryfolderbase.h"
 #include "utility/pathutility.h"
 #include "utility/textencoding.h"
 #include "utility/versioninfo.h"
@@ -29,12 +30,12 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_base = m_dir.path() + QLatin1Char('/');
-        m_previousRoot = Library::GetInstance()->GetDocumentRoot();
-        Library::GetInstance()->SetDocumentRoot(m_base);
+        m_previousRoot = TemporaryFolderBase::GetDocumentRoot();
+        TemporaryFolderBase::SetDocumentRoot(m_base);
         m_pid = QString::number(VersionInfo::GetInstance()->GetProcessId());
     }
 
-    void TearDown() override { Library::GetInstance()->SetDocumentRoot(m_previousRoot); }
+    void TearDown() override { TemporaryFolderBase::SetDocumentRoot(m_previousRoot); }
 
     QTemporaryDir m_dir;
     QString m_base;
@@ -79,8 +80,8 @@ TEST_F(ProgramFoldersTest, WorkFoldersAreFreshAndSkipExistingNumbers)
 
 TEST_F(ProgramFoldersTest, StoredBaseThatIsNoFolderFallsBackToTheDefault)
 {
-    Library::GetInstance()->SetDocumentRoot(m_base + QStringLiteral("missing/"));
-    EXPECT_EQ(Library::GetInstance()->GetDocumentRoot(), GetDefaultTemporaryBase());
+    TemporaryFolderBase::SetDocumentRoot(m_base + QStringLiteral("missing/"));
+    EXPECT_EQ(TemporaryFolderBase::GetDocumentRoot(), GetDefaultTemporaryBase());
     EXPECT_EQ(GetDefaultTemporaryBase(),
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/'));
     EXPECT_EQ(GetProcessTemporaryFolder(false), GetDefaultTemporaryBase() + m_pid + QLatin1Char('/'));
@@ -160,7 +161,7 @@ TEST_F(ProgramFoldersTest, ProcessListFindsOtherProcessesButNeverThisOne)
 
 TEST_F(ProgramFoldersTest, ChoosingAFolderWithoutDialogsGivesEmpty)
 {
-    ASSERT_FALSE(Library::GetInstance()->IsShowDialogs());
+    ASSERT_FALSE(DialogSwitch::IsShowDialogs());
     EXPECT_TRUE(ChooseTemporaryFolder(m_base).isEmpty());
 
     // A base that cannot hold the process folder leads to the question,

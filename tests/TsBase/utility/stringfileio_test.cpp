@@ -1,6 +1,6 @@
 #include "utility/stringfileio.h"
 
-#include "scenegraph/library.h"
+#include "utility/archivenametable.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,7 @@ TEST(StringFileIoTest, QuotedStringReadsAtMost2048Bytes)
 
 TEST(StringFileIoTest, FilePathsTravelAsStoredNames)
 {
-    Library::DestroyInstance();
+    ArchiveNameTable::Clear();
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     const QString path = QStringLiteral("/work/fabrics/denim.png");
@@ -145,12 +145,12 @@ TEST(StringFileIoTest, FilePathsTravelAsStoredNames)
     EXPECT_EQ(back, path);
 
     // A later run knows no pair: the stored name comes back.
-    Library::DestroyInstance();
+    ArchiveNameTable::Clear();
     std::rewind(file);
     EXPECT_TRUE(ReadFilePathFromFile(file, back));
     EXPECT_EQ(back, QStringLiteral("denim.png"));
     std::fclose(file);
-    Library::DestroyInstance();
+    ArchiveNameTable::Clear();
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "scenegraph/library.h"
 #include "utility/randomtext.h"
 #include "utility/servicehost.h"
 #include "utility/textutility.h"
@@ -163,11 +162,10 @@ TEST(RandomTextTest, AlphabetLengthAndVariety)
 
 TEST(ServiceHostTest, CopiesTheLibraryHost)
 {
-    Library* library = Library::GetInstance();
-    const QString previous = library->GetServiceHost();
-    library->SetServiceHost(QStringLiteral("api.example.test"));
+    const QString previous = GetServiceHost();
+    SetServiceHost(QStringLiteral("api.example.test"));
     EXPECT_EQ(GetServiceHost(), QStringLiteral("api.example.test"));
-    library->SetServiceHost(previous);
+    SetServiceHost(previous);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "utility/tsassert.h"
 
-#include "scenegraph/library.h"
+#include "utility/bugreportwriter.h"
+#include "utility/dialogswitch.h"
 #include "utility/icrashhandleservice.h"
 #include "support/testfiles.h"
 
@@ -45,14 +46,14 @@ protected:
         RemoveBugReports();
         TakeFatalErrorRecords();
         TakeQuitRequestCount();
-        ASSERT_FALSE(Library::GetInstance()->IsShowDialogs());
+        ASSERT_FALSE(DialogSwitch::IsShowDialogs());
         ASSERT_TRUE(IsFatalErrorTestMode());
     }
 
     void TearDown() override
     {
         SetThrowOnFatalError(false);
-        Library::GetInstance()->SetCrashHandleService(nullptr);
+        BugReportWriter::SetCrashHandleService(nullptr);
         RemoveBugReports();
     }
 
@@ -177,7 +178,7 @@ TEST_F(FailureReportTest, TwoReportsWithinOneSecondShareOneFile)
 TEST_F(FailureReportTest, ThrowFlagThrowsAfterWritingAndRequestsNoQuit)
 {
     CountingCrashService crash;
-    Library::GetInstance()->SetCrashHandleService(&crash);
+    BugReportWriter::SetCrashHandleService(&crash);
     SetThrowOnFatalError(true);
     EXPECT_THROW(tsAssert(false, "e.cpp", 5), std::runtime_error);
     EXPECT_EQ(BugReports().size(), 1);

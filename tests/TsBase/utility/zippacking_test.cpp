@@ -1,9 +1,7 @@
 #include "utility/zippacking.h"
 
-#include "scenegraph/library.h"
-#include "scenegraph/material/image.h"
-#include "scenegraph/sceneobject/tsshared.h"
 #include "scenegraph/value/tsmap.h"
+#include "utility/archivenametable.h"
 #include "utility/zipunpacking.h"
 
 #include "TsBase/utility/ziptestsupport.h"
@@ -26,7 +24,7 @@ using ::Tessaro::Test::ListedEntry;
 using ::Tessaro::Test::MakeArchive;
 using ::Tessaro::Test::ReadBytes;
 using ::Tessaro::Test::RecordingPresenter;
-using ::Tessaro::Test::RenewLibrary;
+using ::Tessaro::Test::ForgetStoredNames;
 using ::Tessaro::Test::WriteBytes;
 
 bool HasEntry(const std::vector<std::string>& names, const std::string& name)
@@ -34,22 +32,8 @@ bool HasEntry(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-class ZipPackingTest : public ::testing::Test
+class ZipPackingTest : public Test::ZipFolderTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(m_Dir.isValid()); }
-
-    QString Path(const QString& relative) const { return m_Dir.filePath(relative); }
-    QString MakeFile(const QString& relative, const QByteArray& bytes) const
-    {
-        const QString path = Path(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        EXPECT_TRUE(WriteBytes(path, bytes)) << path.toStdString();
-        return path;
-    }
-
-    QTemporaryDir m_Dir;
-    RecordingPresenter m_Presenter;
 };
 
 TEST_F(ZipPackingTest, ManifestArchiveRestoresFilesBehindLeadingData)
@@ -60,13 +44,12 @@ TEST_F(ZipPackingTest, ManifestArchiveRestoresFilesBehindLeadingData)
     const QString missing = Path(QStringLiteral("src/gone.jpg"));
     const QString zipPath = Path(QStringLiteral("content.zip"));
 
-    ASSERT_TRUE(ZipFiles(zipPath, {plain, texture, missing}, {}, 1, false, true));
+    ASSERT_TRUE(ZipFiles(zipPath, {plain, texture, missing}, {}, true));
 
     // The missing file is named to the user; the call still succeeds.
     EXPECT_TRUE(m_Presenter.AllText().contains(missing)) << m_Presenter.AllText().toStdString();
-    Library* library = Library::GetInstance();
-    const QString plainName = library->GetArchiveName(plain);
-    const QString textureName = library->GetArchiveName(texture);
+    const QString plainName = ArchiveNameTable::GetArchiveName(plain);
+    const QString textureName = ArchiveNameTable::GetArchiveName(texture);
     EXPECT_EQ(plainName, QStringLiteral("plain.txt"));
     EXPECT_FALSE(textureName.contains(QStringLiteral("\u5e03")));
 
@@ -82,7 +65,7 @@ TEST_F(ZipPackingTest, ManifestArchiveRestoresFilesBehindLeadingData)
     ASSERT_TRUE(WriteBytes(container, ArbitraryBytes(500, 3) + ReadBytes(zipPath)));
 
     // A new run opens the file.
-    RenewLibrary();
+    ForgetStoredNames();
     QStringList files;
     QString folder;
     QString log;
@@ -97,10 +80,9 @@ TEST_F(ZipPackingTest, ManifestArchiveRestoresFilesBehindLeadingData)
     EXPECT_EQ(ReadBytes(restoredPlain), QByteArray("cotton twill\n"));
     EXPECT_EQ(ReadBytes(restoredTexture), textureBytes);
 
-    library = Library::GetInstance();
-    EXPECT_EQ(library->GetSourceName(plainName), plain);
-    EXPECT_EQ(library->GetSourceName(textureName), texture);
-    EXPECT_EQ(library->GetArchiveName(texture), textureName);
+    EXPECT_EQ(ArchiveNameTable::GetSourceName(plainName), plain);
+    EXPECT_EQ(ArchiveNameTable::GetSourceName(textureName), texture);
+    EXPECT_EQ(ArchiveNameTable::GetArchiveName(texture), textureName);
 }
 
 TEST_F(ZipPackingTest, SameFileNameFromAnotherFolderIsListedNotLostSilently)
@@ -109,7 +91,7 @@ TEST_F(ZipPackingTest, SameFileNameFromAnotherFolderIsListedNotLostSilently)
     const QString second = MakeFile(QStringLiteral("b/x.png"), QByteArray("second"));
     const QString zipPath = Path(QStringLiteral("out.zip"));
 
-    ASSERT_TRUE(ZipFiles(zipPath, {first, second}, {}, 1, false, false));
+    ASSERT_TRUE(ZipFiles(zipPath, {first, second}, {}, false));
     EXPECT_EQ(EntryNames(zipPath), std::vector<std::string> {"x.png"});
     EXPECT_TRUE(m_Presenter.AllText().contains(second)) << m_Presenter.AllText().toStdString();
     EXPECT_FALSE(m_Presenter.AllText().contains(first));
@@ -132,7 +114,7 @@ TEST_F(ZipPackingTest, FileFailingMidWriteFailsTheCallAndKeepsTheOldArchive)
     const QString zipPath = Path(QStringLiteral("keep.zip"));
     ASSERT_TRUE(WriteBytes(zipPath, QByteArray("previous archive")));
 
-    EXPECT_FALSE(ZipFiles(zipPath, {good, unreadable}, {}, 1, false, false));
+    EXPECT_FALSE(ZipFiles(zipPath, {good, unreadable}, {}, false));
     EXPECT_EQ(ReadBytes(zipPath), QByteArray("previous archive"));
     EXPECT_FALSE(QFileInfo::exists(zipPath + QStringLiteral(".part")));
     bool reported = false;
@@ -157,46 +139,6 @@ TEST_F(ZipPackingTest, UnwritableTargetFails)
     const QString file = MakeFile(QStringLiteral("src/data.bin"), QByteArray("x"));
     EXPECT_FALSE(ZipFilesToPath(Path(QStringLiteral("no/such/folder/out.zip")), {file}, false));
     EXPECT_FALSE(ZipFilesToPath(QString(), {file}, false));
-}
-
-TEST_F(ZipPackingTest, ClashingImagesAreStoredUnderUniqueNames)
-{
-    const QString woodPath = MakeFile(QStringLiteral("tex/wood.jpg"), ArbitraryBytes(3000, 5));
-    const std::shared_ptr<Image> clashing = MakeSharedObject<Image>(woodPath, TsMap());
-    ASSERT_EQ(clashing->GetImageType(), Image::KindFile);
-    clashing->SetNeedsUniqueFileName(true);
-    const std::string unique = QStringLiteral("wood_%1.jpg").arg(clashing->GetID()).toStdString();
-    const QString missingPath = Path(QStringLiteral("tex/lost.png"));
-    const std::shared_ptr<Image> missing = MakeSharedObject<Image>(missingPath, TsMap());
-
-    // Naming 0: a clashing image always takes its unique name.
-    const QString zeroPath = Path(QStringLiteral("zero.zip"));
-    ASSERT_TRUE(ZipFiles(zeroPath, {}, {clashing, missing}, 0, true, false));
-    EXPECT_EQ(EntryNames(zeroPath), std::vector<std::string> {unique});
-    EXPECT_TRUE(m_Presenter.AllText().contains(missingPath));
-
-    // Naming 1: only when another kept image has the same file name.
-    const QString single = Path(QStringLiteral("single.zip"));
-    ASSERT_TRUE(ZipFiles(single, {}, {clashing}, 1, true, false));
-    EXPECT_EQ(EntryNames(single), std::vector<std::string> {"wood.jpg"});
-
-    const QString otherPath = MakeFile(QStringLiteral("other/wood.jpg"), ArbitraryBytes(2000, 6));
-    const std::shared_ptr<Image> other = MakeSharedObject<Image>(otherPath, TsMap());
-    other->SetNeedsUniqueFileName(true);
-    const QString both = Path(QStringLiteral("both.zip"));
-    ASSERT_TRUE(ZipFiles(both, {}, {clashing, other}, 1, true, false));
-    std::vector<std::string> names = EntryNames(both);
-    std::sort(names.begin(), names.end());
-    std::vector<std::string> expected = {unique, QStringLiteral("wood_%1.jpg").arg(other->GetID()).toStdString()};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names, expected);
-
-    // Two images of one file and kind are stored once.
-    const std::shared_ptr<Image> first = MakeSharedObject<Image>(woodPath, TsMap());
-    const std::shared_ptr<Image> second = MakeSharedObject<Image>(woodPath, TsMap());
-    const QString once = Path(QStringLiteral("once.zip"));
-    ASSERT_TRUE(ZipFiles(once, {}, {first, second}, 1, true, false));
-    EXPECT_EQ(EntryNames(once), std::vector<std::string> {"wood.jpg"});
 }
 
 TEST_F(ZipPackingTest, EmptyFolderGivesOneFolderEntry)

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "scenegraph/library.h"
+#include "utility/archivenametable.h"
+#include "utility/dialogswitch.h"
 #include "utility/dialogpresenter.h"
 #include "support/testfiles.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -25,15 +31,15 @@ class RecordingPresenter : public DialogPresenter
 {
 public:
     RecordingPresenter()
-        : m_PreviousShowDialogs(Library::GetInstance()->IsShowDialogs())
+        : m_PreviousShowDialogs(DialogSwitch::IsShowDialogs())
     {
-        Library::GetInstance()->SetShowDialogs(true);
+        DialogSwitch::SetShowDialogs(true);
         SetDialogPresenter(this);
     }
     ~RecordingPresenter() override
     {
         SetDialogPresenter(nullptr);
-        Library::GetInstance()->SetShowDialogs(m_PreviousShowDialogs);
+        DialogSwitch::SetShowDialogs(m_PreviousShowDialogs);
     }
 
     int ShowMessage(const MessageDialogRequest& request) override
@@ -59,13 +65,10 @@ private:
     std::vector<MessageDialogRequest> m_Requests;
 };
 
-// A fresh Library, as in a new run of the program; the dialog switch keeps
-// its state.
-inline void RenewLibrary()
+// No stored names, as in a new run of the program.
+inline void ForgetStoredNames()
 {
-    const bool showDialogs = Library::GetInstance()->IsShowDialogs();
-    Library::DestroyInstance();
-    Library::GetInstance()->SetShowDialogs(showDialogs);
+    ArchiveNameTable::Clear();
 }
 
 // The zip tests' names of the shared file helpers.
@@ -158,5 +161,24 @@ inline QByteArray ArbitraryBytes(int count, unsigned seed)
     }
     return bytes;
 }
+
+// A fixture with a temporary folder and the recorded messages of the test.
+class ZipFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Dir.isValid()); }
+
+    QString Path(const QString& relative) const { return m_Dir.filePath(relative); }
+    QString MakeFile(const QString& relative, const QByteArray& bytes) const
+    {
+        const QString path = Path(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(WriteBytes(path, bytes)) << path.toStdString();
+        return path;
+    }
+
+    QTemporaryDir m_Dir;
+    RecordingPresenter m_Presenter;
+};
 
 } // namespace Tessaro::Test

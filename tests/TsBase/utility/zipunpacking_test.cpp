@@ -1,6 +1,6 @@
 #include "utility/zipunpacking.h"
 
-#include "scenegraph/library.h"
+#include "utility/archivenametable.h"
 #include "utility/zippacking.h"
 
 #include "TsBase/utility/ziptestsupport.h"
@@ -253,10 +253,9 @@ TEST_F(ZipUnpackingTest, ManifestRenamesOnlyToPlainFileNames)
     EXPECT_TRUE(files.contains(folder + QStringLiteral("c2.txt")));
     EXPECT_TRUE(files.contains(folder + QStringLiteral("a.txt")));
 
-    // The Library learns the stored name of every path named in the manifest.
-    Library* library = Library::GetInstance();
-    EXPECT_EQ(library->GetSourceName(QStringLiteral("c.txt")), QStringLiteral("/elsewhere/c2.txt"));
-    EXPECT_EQ(library->GetSourceName(QStringLiteral("b.txt")), QStringLiteral("C:\\tex\\wood.txt"));
+    // The stored-name table learns the stored name of every path named in the manifest.
+    EXPECT_EQ(ArchiveNameTable::GetSourceName(QStringLiteral("c.txt")), QStringLiteral("/elsewhere/c2.txt"));
+    EXPECT_EQ(ArchiveNameTable::GetSourceName(QStringLiteral("b.txt")), QStringLiteral("C:\\tex\\wood.txt"));
 }
 
 TEST_F(ZipUnpackingTest, BrokenManifestKeepsStoredNames)

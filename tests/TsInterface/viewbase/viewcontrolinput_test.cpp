@@ -1,6 +1,6 @@
 #include "interface/viewbase/viewcontrolinput.h"
 
-#include "interface/viewbase/avpreset.h"
+#include "scenegraph/viewcontrol/avpreset.h"
 #include "scenegraph/library.h"
 
 #include <gtest/gtest.h>

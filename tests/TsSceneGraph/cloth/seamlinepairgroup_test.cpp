@@ -1,16 +1,15 @@
-#include "interface/editor/patternblockmanager.h"
-#include "interface/editor/patterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/pattern/patternlist.h"
 #include "scenegraph/cloth/sewing/seamlinepairgroup.h"
 #include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
 #include "scenegraph/cloth/shape2d/shape2d.h"
 #include "scenegraph/cloth/stitch/thickparametricline.h"
-#include "scenegraph/library.h"
 #include "scenegraph/property/puckeringproperty.h"
 #include "scenegraph/property/seamlinenormalmapproperty.h"
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/sceneobject/tsshared.h"
+
+#include "TsSceneGraph/cloth/sewingtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,38 +20,10 @@
 namespace Tessaro {
 namespace {
 
-std::shared_ptr<ThickParametricLine> MakeLine(const std::shared_ptr<Shape2D>& shape, std::int32_t kind)
-{
-    auto line = MakeSharedObject<ThickParametricLine>();
-    line->SetShape(shape);
-    line->SetType(kind);
-    return line;
-}
+using Test::MakeSewingTestGroup;
+using Test::MakeSewingTestInnerShape;
+using Test::MakeSewingTestLine;
 
-std::shared_ptr<Shape2D> MakeInnerShape(const std::shared_ptr<Pattern>& pattern)
-{
-    auto shape = MakeSharedObject<Shape2D>();
-    shape->SetParentPattern(pattern);
-    pattern->GetInnerShapes().push_back(shape);
-    return shape;
-}
-
-std::shared_ptr<SeamLinePairGroup> MakeGroup(const std::shared_ptr<Shape2D>& first, const std::shared_ptr<Shape2D>& second)
-{
-    auto group = MakeSharedObject<SeamLinePairGroup>();
-    group->AddLine(MakeLine(first, ThickLineType::SeamLine), 0);
-    group->AddLine(MakeLine(second, ThickLineType::SeamLine), 1);
-    return group;
-}
-
-// Installs a pattern editor for the test and removes it afterwards.
-class EditorScope
-{
-public:
-    EditorScope() : editor(std::make_shared<PatternEditor>()) { Library::GetInstance()->SetPatternEditor(editor); }
-    ~EditorScope() { Library::GetInstance()->SetPatternEditor(nullptr); }
-    std::shared_ptr<PatternEditor> editor;
-};
 
 TEST(SeamLinePairGroupTest, NewGroupIsNamedAfterItsIdAndAcceptsOnlyTwoSides)
 {
@@ -61,7 +32,7 @@ TEST(SeamLinePairGroupTest, NewGroupIsNamedAfterItsIdAndAcceptsOnlyTwoSides)
     EXPECT_EQ(group->GetElementType(), 58);
 
     auto pattern = MakeSharedObject<Pattern>();
-    auto line = MakeLine(pattern, ThickLineType::SeamLine);
+    auto line = MakeSewingTestLine(pattern, ThickLineType::SeamLine);
     group->AddLine(line, 2);
     group->AddLine(line, -1);
     EXPECT_EQ(group->GetLineGroup(0).GetLineCount(), 0u);
@@ -93,9 +64,9 @@ TEST(SeamLinePairGroupTest, SideShapesListBothSidesInOrder)
 {
     auto first = MakeSharedObject<Pattern>();
     auto second = MakeSharedObject<Pattern>();
-    auto inner = MakeInnerShape(second);
-    auto group = MakeGroup(first, second);
-    group->AddLine(MakeLine(inner, ThickLineType::SeamLine), 1);
+    auto inner = MakeSewingTestInnerShape(second);
+    auto group = MakeSewingTestGroup(first, second);
+    group->AddLine(MakeSewingTestLine(inner, ThickLineType::SeamLine), 1);
 
     std::vector<std::vector<std::shared_ptr<Shape2D>>> sides;
     group->GetSideShapes(sides);
@@ -110,19 +81,19 @@ TEST(SeamLinePairGroupTest, SideShapesListBothSidesInOrder)
 TEST(StyleMarkingTest, PatternListMarksOnlyOuterPuckeringLinesOfPatternsAndInnerShapes)
 {
     auto pattern = MakeSharedObject<Pattern>();
-    auto inner = MakeInnerShape(pattern);
+    auto inner = MakeSewingTestInnerShape(pattern);
     auto onPattern = MakeSharedObject<PuckeringProperty>();
     auto onInner = MakeSharedObject<PuckeringProperty>();
     auto wrongKind = MakeSharedObject<PuckeringProperty>();
     auto unworn = MakeSharedObject<PuckeringProperty>();
 
-    auto line = MakeLine(pattern, ThickLineType::OuterPuckering);
+    auto line = MakeSewingTestLine(pattern, ThickLineType::OuterPuckering);
     line->SetPuckeringProperty(onPattern);
     pattern->GetOuterPuckeringList().push_back(line);
-    auto innerLine = MakeLine(inner, ThickLineType::OuterPuckering);
+    auto innerLine = MakeSewingTestLine(inner, ThickLineType::OuterPuckering);
     innerLine->SetPuckeringProperty(onInner);
     inner->GetOuterPuckeringList().push_back(innerLine);
-    auto seamPuckering = MakeLine(pattern, ThickLineType::SeamLinePuckering);
+    auto seamPuckering = MakeSewingTestLine(pattern, ThickLineType::SeamLinePuckering);
     seamPuckering->SetPuckeringProperty(wrongKind);
     pattern->GetOuterPuckeringList().push_back(seamPuckering);
     pattern->GetOuterPuckeringList().push_back(nullptr);
@@ -142,7 +113,7 @@ TEST(StyleMarkingTest, SewingListMarksStylesOfBothSides)
 {
     auto first = MakeSharedObject<Pattern>();
     auto second = MakeSharedObject<Pattern>();
-    auto group = MakeGroup(first, second);
+    auto group = MakeSewingTestGroup(first, second);
     auto sideZero = MakeSharedObject<PuckeringProperty>();
     auto sideOne = MakeSharedObject<PuckeringProperty>();
     group->GetLineGroup(0).GetLines()[0]->SetPuckeringProperty(sideZero);
@@ -153,62 +124,6 @@ TEST(StyleMarkingTest, SewingListMarksStylesOfBothSides)
     groups.MarkPuckeringStylesInUse();
     EXPECT_TRUE(sideZero->IsInUse());
     EXPECT_TRUE(sideOne->IsInUse());
-}
-
-TEST(PatternBlockManagerTest, CollectsSewingWhoseSidesBothLieOnTheGivenPatterns)
-{
-    EditorScope scope;
-    auto a = MakeSharedObject<Pattern>();
-    auto b = MakeSharedObject<Pattern>();
-    auto c = MakeSharedObject<Pattern>();
-    auto innerOfB = MakeInnerShape(b);
-    auto betweenAAndB = MakeGroup(a, innerOfB);
-    auto betweenAAndC = MakeGroup(a, c);
-    auto withinB = MakeGroup(b, b);
-    auto& sewing = scope.editor->GetSeamLinePairGroupList();
-    sewing.push_back(betweenAAndC);
-    sewing.push_back(betweenAAndB);
-    sewing.push_back(withinB);
-
-    PatternList given;
-    given.push_back(a);
-    given.push_back(b);
-    SeamLinePairGroupList collected;
-    scope.editor->GetPatternBlockManager().CollectSewingBetweenPatterns(given, collected);
-    ASSERT_EQ(collected.size(), 2u);
-    EXPECT_EQ(collected[0], betweenAAndB);
-    EXPECT_EQ(collected[1], withinB);
-}
-
-TEST(PatternBlockManagerTest, CollectsNothingWithoutAPatternEditor)
-{
-    Library::GetInstance()->SetPatternEditor(nullptr);
-    PatternBlockManager manager;
-    PatternList given;
-    given.push_back(MakeSharedObject<Pattern>());
-    SeamLinePairGroupList collected;
-    manager.CollectSewingBetweenPatterns(given, collected);
-    EXPECT_TRUE(collected.empty());
-}
-
-TEST(PatternEditorElementsTest, CollectsThickLinesOfPatternsAndInnerShapes)
-{
-    PatternEditor editor;
-    auto pattern = MakeSharedObject<Pattern>();
-    auto inner = MakeInnerShape(pattern);
-    auto stitch = MakeLine(inner, ThickLineType::DecorStitch);
-    inner->GetDecorStitchList().push_back(stitch);
-    auto puckering = MakeLine(pattern, ThickLineType::OuterPuckering);
-    pattern->GetOuterPuckeringList().push_back(puckering);
-    editor.GetPatternList().push_back(pattern);
-
-    std::vector<std::shared_ptr<Element>> elements;
-    editor.CollectShapeElements(elements);
-    const auto contains = [&elements](const std::shared_ptr<Element>& element) {
-        return std::find(elements.begin(), elements.end(), element) != elements.end();
-    };
-    EXPECT_TRUE(contains(stitch));
-    EXPECT_TRUE(contains(puckering));
 }
 
 TEST(SeamLinePairGroupTest, SavedOptionsAndReliefComeBackAndAMissingReliefGetsDefaults)

@@ -1,4 +1,5 @@
 #include "scenegraph/library.h"
+#include "utility/tsfileinfo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

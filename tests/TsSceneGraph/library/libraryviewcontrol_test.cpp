@@ -1,6 +1,6 @@
 #include "scenegraph/library.h"
 
-#include "interface/viewbase/avpreset.h"
+#include "scenegraph/viewcontrol/avpreset.h"
 #include "utility/settingsstore.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantlist.h"
 #include "support/commadecimallocale.h"
+#include "utility/tsfileinfo.h"
 
 #include <QFile>
 #include <QPixmap>

@@ -42,6 +42,15 @@ inline bool WriteImage(const QString& path, int width, int height, const QColor&
     return image.save(path, "PNG");
 }
 
+// A fresh Library, as in a new run of the program; the dialog switch keeps
+// its state.
+inline void RenewPuckeringLibrary()
+{
+    const bool showDialogs = Library::GetInstance()->IsShowDialogs();
+    Library::DestroyInstance();
+    Library::GetInstance()->SetShowDialogs(showDialogs);
+}
+
 // Every test gets its own program folder holding the preset images.
 class ProgramFolderFixture : public ::testing::Test
 {
@@ -51,7 +60,7 @@ protected:
         ASSERT_TRUE(m_Dir.isValid());
         // Stored file names are remembered per run; earlier tests used the
         // same image names in other folders.
-        ::Tessaro::Test::RenewLibrary();
+        RenewPuckeringLibrary();
         m_AppFolder = m_Dir.filePath(QStringLiteral("app")) + QLatin1Char('/');
         SetApplicationDirPathOverride(m_AppFolder);
         const QStringList images{
@@ -71,7 +80,7 @@ protected:
     void TearDown() override
     {
         SetApplicationDirPathOverride(QString());
-        ::Tessaro::Test::RenewLibrary();
+        RenewPuckeringLibrary();
     }
 
     QString AppPath(const char* relative) const { return m_AppFolder + QLatin1String(relative); }

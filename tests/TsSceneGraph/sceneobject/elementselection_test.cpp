@@ -3,7 +3,7 @@
 #include "scenegraph/sceneobject/element.h"
 #include "scenegraph/sceneutility/selectedelement.h"
 #include "scenegraph/uidelement.h"
-#include "utility/utilityforlinkedprimitive.h"
+#include "scenegraph/cloth/symmetry/utilityforlinkedprimitive.h"
 
 #include <gtest/gtest.h>
 

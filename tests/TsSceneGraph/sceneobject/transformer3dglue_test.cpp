@@ -3,7 +3,7 @@
 
 #include "TsSceneGraph/sceneobject/sceneobjecttestsupport.h"
 #include "interface/editor/patterneditor.h"
-#include "interface/viewbase/mainframebase.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/library.h"
 #include "scenegraph/rendershape/matshape.h"

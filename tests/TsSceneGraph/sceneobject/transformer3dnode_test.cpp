@@ -38,7 +38,7 @@ TEST(Transformer3DNode, DefaultsAndNamedConstruction)
 {
     const auto node = MakeSharedObject<Transformer3D>(QStringLiteral("  left \t  arm "));
     EXPECT_EQ(QStringLiteral("left arm"), node->GetQStringName());
-    EXPECT_EQ(ElementTypeCode::Transformer, node->GetElementType());
+    EXPECT_EQ(ToCode(ElementTypeCode::Transformer), node->GetElementType());
     EXPECT_TRUE(node->IsMatrixChanged());
     EXPECT_TRUE(node->HasAnimatedParent());
     EXPECT_TRUE(node->HasAnimatedChild());
@@ -149,7 +149,7 @@ TEST(Transformer3DNode, RenderShapeAndControllerLists)
     node->AddMatShape(c);
     EXPECT_EQ(node, a->GetParent());
 
-    EXPECT_EQ(3u, node->RemoveMatShapesOfType(ElementTypeCode::MatShape));
+    EXPECT_EQ(3u, node->RemoveMatShapesOfType(ToCode(ElementTypeCode::MatShape)));
     ASSERT_EQ(1u, node->GetMatShapes().size());
     EXPECT_EQ(other, node->GetMatShapes()[0]);
     EXPECT_FALSE(a->GetParent());
@@ -180,7 +180,7 @@ TEST(Transformer3DNode, RemoveAllChildrenKeepsSliderSubtreesAndVisitsEveryChild)
 {
     const auto root = MakeSharedObject<Transformer3D>();
     const auto slider = MakeSharedObject<Transformer3D>();
-    slider->SetElementType(ElementTypeCode::ZipperSlider);
+    slider->SetElementType(ToCode(ElementTypeCode::ZipperSlider));
     const auto sliderPart = MakeSharedObject<Transformer3D>();
     slider->AddChild(sliderPart);
     const auto afterSlider = MakeSharedObject<Transformer3D>();
@@ -217,15 +217,15 @@ TEST(Transformer3DNode, DestroyTreeEmptiesTheHolder)
 TEST(Transformer3DNode, ZipperSliderRootWithinTwoSteps)
 {
     const auto slider = MakeSharedObject<Transformer3D>();
-    slider->SetElementType(ElementTypeCode::ZipperSlider);
+    slider->SetElementType(ToCode(ElementTypeCode::ZipperSlider));
     const auto sliderNode = MakeSharedObject<Transformer3D>();
-    sliderNode->SetElementType(ElementTypeCode::ZipperSliderNode);
+    sliderNode->SetElementType(ToCode(ElementTypeCode::ZipperSliderNode));
     const auto puller = MakeSharedObject<Transformer3D>();
-    puller->SetElementType(ElementTypeCode::ZipperPullerNode);
+    puller->SetElementType(ToCode(ElementTypeCode::ZipperPullerNode));
     slider->AddChild(sliderNode);
     sliderNode->AddChild(puller);
     const auto stopper = MakeSharedObject<Transformer3D>();
-    stopper->SetElementType(ElementTypeCode::ZipperStopperNode);
+    stopper->SetElementType(ToCode(ElementTypeCode::ZipperStopperNode));
 
     EXPECT_EQ(slider, slider->FindZipperSliderRoot());
     EXPECT_EQ(slider, sliderNode->FindZipperSliderRoot());
@@ -233,7 +233,7 @@ TEST(Transformer3DNode, ZipperSliderRootWithinTwoSteps)
     EXPECT_EQ(stopper, stopper->FindZipperSliderRoot());
     EXPECT_FALSE(MakeSharedObject<Transformer3D>()->FindZipperSliderRoot());
     const auto loose = MakeSharedObject<Transformer3D>();
-    loose->SetElementType(ElementTypeCode::ZipperPullerNode);
+    loose->SetElementType(ToCode(ElementTypeCode::ZipperPullerNode));
     EXPECT_FALSE(loose->FindZipperSliderRoot());
 
     EXPECT_TRUE(IsZipperPartType(stopper));

@@ -63,10 +63,10 @@ struct SavedTree
         joint->SetPinRotation(true);
         joint->SetMatrix(Translation(0, 100, 0));
         joint->SetSelfID(4242);
-        sliderNode->SetElementType(ElementTypeCode::ZipperSliderNode);
-        pullerNode->SetElementType(ElementTypeCode::ZipperPullerNode);
+        sliderNode->SetElementType(ToCode(ElementTypeCode::ZipperSliderNode));
+        pullerNode->SetElementType(ToCode(ElementTypeCode::ZipperPullerNode));
         pullerNode->AddMatShape(TriangleShape());
-        light->SetElementType(ElementTypeCode::Light);
+        light->SetElementType(ToCode(ElementTypeCode::Light));
         root->AddChild(joint);
         root->AddChild(sliderNode);
         sliderNode->AddChild(pullerNode);
@@ -97,7 +97,7 @@ TEST(Transformer3DSaveLoad, TreeComesBackWithFreshIdsAndLinkedSkinController)
     // Older files keep skin controllers in the node's "listController".
     TsVariantList controllers;
     TsMap skin;
-    skin.Set("enElementType", TsVariant(ElementTypeCode::SkinController));
+    skin.Set("enElementType", TsVariant(ToCode(ElementTypeCode::SkinController)));
     skin.Set("uiID", TsVariant(std::uint32_t(555)));
     skin.Set("uiShapeID", TsVariant(geometryId));
     skin.Set("uiJointCount", TsVariant(std::uint32_t(1)));
@@ -151,13 +151,13 @@ TEST(Transformer3DSaveLoad, TreeComesBackWithFreshIdsAndLinkedSkinController)
     EXPECT_EQ(Translation(0, 100, 0), joint->GetMatrix());
     EXPECT_EQ(Translation(0, 100, 0), joint->GetGlobalMatrix());
     const auto slider = std::dynamic_pointer_cast<Transformer3D>(loaded->GetChildren()[1]);
-    EXPECT_EQ(ElementTypeCode::ZipperSliderNode, slider->GetElementType());
+    EXPECT_EQ(ToCode(ElementTypeCode::ZipperSliderNode), slider->GetElementType());
     const auto puller = std::dynamic_pointer_cast<Transformer3D>(slider->GetChildren()[0]);
-    EXPECT_EQ(ElementTypeCode::ZipperPullerNode, puller->GetElementType());
+    EXPECT_EQ(ToCode(ElementTypeCode::ZipperPullerNode), puller->GetElementType());
     ASSERT_EQ(1u, puller->GetMatShapes().size());
     EXPECT_TRUE(std::dynamic_pointer_cast<ZipperObjMatShape>(puller->GetMatShapes()[0]));
     // Other kinds of 3D node come back as plain nodes.
-    EXPECT_EQ(ElementTypeCode::Transformer, loaded->GetChildren()[2]->GetElementType());
+    EXPECT_EQ(ToCode(ElementTypeCode::Transformer), loaded->GetChildren()[2]->GetElementType());
 
     // The render shape without geometry was not written.
     ASSERT_EQ(1u, loaded->GetMatShapes().size());
@@ -195,7 +195,7 @@ TEST(Transformer3DSaveLoad, SkinControllerWithoutKnownShapeStaysUnbound)
     SavedTree saved;
     TsVariantList controllers;
     TsMap skin;
-    skin.Set("enElementType", TsVariant(ElementTypeCode::SkinController));
+    skin.Set("enElementType", TsVariant(ToCode(ElementTypeCode::SkinController)));
     skin.Set("uiShapeID", TsVariant(std::uint32_t(0xdeadbeef)));
     skin.Set("uiJointCount", TsVariant(std::uint32_t(1000000000)));
     controllers.Append(TsVariant(skin));
@@ -218,7 +218,7 @@ TEST(Transformer3DSaveLoad, EntriesWithoutTypeOrIdAreSkipped)
     TsMap map;
     TsVariantList children;
     TsMap typed;
-    typed.Set("enElementType", TsVariant(ElementTypeCode::Joint));
+    typed.Set("enElementType", TsVariant(ToCode(ElementTypeCode::Joint)));
     typed.Set("uiID", TsVariant(std::uint32_t(1)));
     TsMap untyped;
     untyped.Set("uiID", TsVariant(std::uint32_t(2)));
@@ -250,7 +250,7 @@ TEST(Transformer3DSaveLoad, EntriesWithoutTypeOrIdAreSkipped)
 TEST(Transformer3DSaveLoad, ShapesUnderZipperNodesAreZipperShapes)
 {
     const auto stopper = MakeSharedObject<Transformer3D>();
-    stopper->SetElementType(ElementTypeCode::ZipperStopperNode);
+    stopper->SetElementType(ToCode(ElementTypeCode::ZipperStopperNode));
     stopper->AddMatShape(TriangleShape());
     TsMap map;
     stopper->Save(map);
@@ -263,7 +263,7 @@ TEST(Transformer3DSaveLoad, ShapesUnderZipperNodesAreZipperShapes)
     map.Set("listMatShape", TsVariant(shapes));
 
     const auto loaded = MakeSharedObject<Transformer3D>();
-    loaded->SetElementType(ElementTypeCode::ZipperStopperNode);
+    loaded->SetElementType(ToCode(ElementTypeCode::ZipperStopperNode));
     loaded->Load(map, PatternList(), 0, QString());
     ASSERT_EQ(1u, loaded->GetMatShapes().size());
     EXPECT_TRUE(std::dynamic_pointer_cast<ZipperObjMatShape>(loaded->GetMatShapes()[0]));

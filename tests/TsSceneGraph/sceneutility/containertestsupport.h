@@ -5,8 +5,8 @@
 // the writer never produces, and a main frame that records what the save
 // asks it to render.
 
-#include "interface/viewbase/mainframebase.h"
-#include "interface/viewbase/renderstate3d.h"
+#include "scenegraph/sceneutility/mainframebase.h"
+#include "scenegraph/sceneutility/renderstate3d.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneutility/tsfilepropertymanager.h"
 #include "support/testfiles.h"

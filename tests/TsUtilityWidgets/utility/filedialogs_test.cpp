@@ -1,7 +1,6 @@
 #include "utility/widgets/filedialogs.h"
 
-#include "interface/viewbase/mainframebase.h"
-#include "scenegraph/library.h"
+#include "utility/filedialogprovider.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,7 +16,7 @@ namespace Tessaro {
 namespace {
 
 // A main frame that records what its dialog services were asked.
-class RecordingMainFrame : public MainFrameBase
+class RecordingMainFrame : public FileDialogProvider
 {
 public:
     QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
@@ -69,7 +68,7 @@ private:
 TEST(FileDialogsTest, MainWindowShowsTheDialogs)
 {
     RecordingMainFrame mainFrame;
-    Library::GetInstance()->SetMainFrame(&mainFrame);
+    SetFileDialogProvider(&mainFrame);
     QString selected;
 
     EXPECT_EQ(ShowFolderDialog(
@@ -97,7 +96,7 @@ TEST(FileDialogsTest, MainWindowShowsTheDialogs)
     EXPECT_EQ(mainFrame.m_Folder, QStringLiteral("/d"));
     EXPECT_EQ(mainFrame.m_Suffixes, (QStringList {QStringLiteral("zezi"), QStringLiteral("png")}));
 
-    Library::GetInstance()->SetMainFrame(nullptr);
+    SetFileDialogProvider(nullptr);
 }
 
 // Acts on Qt's file dialog once it is open (it runs its own event loop).
@@ -121,7 +120,7 @@ void WhenFileDialogOpens(std::function<void(QFileDialog&)> action)
 
 TEST(FileDialogsTest, BeforeTheMainWindowQtDialogsAreShown)
 {
-    ASSERT_EQ(Library::GetInstance()->GetMainFrame(), nullptr);
+    ASSERT_EQ(GetFileDialogProvider(), nullptr);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;

@@ -12,7 +12,7 @@ constexpr std::uint32_t kBezierLine = 3;
 
 Line::Line()
 {
-    enElementType = ElementTypeCode::Line2D;
+    enElementType = ToCode(ElementTypeCode::Line2D);
 }
 
 Line::~Line() = default;

@@ -4,7 +4,7 @@ namespace Tessaro {
 
 Point::Point()
 {
-    enElementType = ElementTypeCode::Point2D;
+    enElementType = ToCode(ElementTypeCode::Point2D);
 }
 
 Point::~Point() = default;

@@ -4,7 +4,7 @@ namespace Tessaro {
 
 Fabric::Fabric()
 {
-    SetTypeAndName(ElementTypeCode::Fabric, QStringLiteral("Fabric%1").arg(uiID));
+    SetTypeAndName(ToCode(ElementTypeCode::Fabric), QStringLiteral("Fabric%1").arg(uiID));
 }
 
 Fabric::~Fabric() = default;

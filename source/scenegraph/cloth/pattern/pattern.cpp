@@ -1,5 +1,6 @@
 #include "scenegraph/cloth/pattern/pattern.h"
 
+#include "scenegraph/geometry/geometry2d.h"
 #include "scenegraph/geometry/geometry3d.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@ namespace Tessaro {
 
 Pattern::Pattern()
 {
-    enElementType = ElementTypeCode::Pattern;
+    enElementType = ToCode(ElementTypeCode::Pattern);
 }
 
 Pattern::~Pattern() = default;
@@ -26,36 +27,7 @@ Mat4 Pattern::GetTriangleFrameInverse3D(std::int32_t triangle, const Vec3& weigh
 
 float Pattern::AngleBetweenDirections(float a, float b)
 {
-    if (!std::isfinite(a) || !std::isfinite(b)) {
-        return 0.0f;
-    }
-    // fmod instead of repeated additions: a huge negative angle would not
-    // change by adding 360.
-    const auto wrap = [](float angle) {
-        if (angle < 0.0f) {
-            angle = std::fmod(angle, 360.0f);
-            if (angle < 0.0f) {
-                angle += 360.0f;
-            }
-        }
-        return angle;
-    };
-    a = wrap(a);
-    b = wrap(b);
-    const float d = a - b;
-    if (std::abs(d) > 360.0f) {
-        return 0.0f;
-    }
-    if (d > 180.0f) {
-        return 360.0f - d;
-    }
-    if (d >= 0.0f) {
-        return d;
-    }
-    if (d >= -180.0f) {
-        return b - a;
-    }
-    return d + 360.0f;
+    return Tessaro::AngleBetweenDirections(a, b);
 }
 
 void Pattern::CollectShapes(Shape2DList& shapes)

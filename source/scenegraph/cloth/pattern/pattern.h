@@ -19,8 +19,8 @@ public:
     // outside the mesh.
     Mat4 GetTriangleFrameInverse3D(std::int32_t triangle, const Vec3& weights) const;
 
-    // The smallest angle in degrees between two direction angles (degrees,
-    // any sign); 0 to 180 for finite angles, 0 when either is not finite.
+    // AngleBetweenDirections of the geometry functions, kept under the
+    // pattern's name.
     static float AngleBetweenDirections(float a, float b);
 
     // The pattern's inner shapes, holes included, in order.

@@ -13,7 +13,7 @@
 namespace Tessaro {
 
 namespace {
-constexpr std::int32_t kSeamLinePairGroupType = 58;
+constexpr std::int32_t kSeamLinePairGroupType = ToCode(ElementTypeCode::SeamLinePairGroup);
 } // namespace
 
 SeamLinePairGroup::SeamLinePairGroup()

@@ -9,7 +9,7 @@ namespace Tessaro {
 
 Shape2D::Shape2D()
 {
-    enElementType = ElementTypeCode::Shape2D;
+    enElementType = ToCode(ElementTypeCode::Shape2D);
 }
 
 Shape2D::~Shape2D() = default;

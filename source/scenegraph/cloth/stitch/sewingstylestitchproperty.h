@@ -13,7 +13,7 @@ namespace Tessaro {
 class SewingStyleStitchProperty : public StitchProperty, public Element
 {
 public:
-    static constexpr std::int32_t kElementType = 28;
+    static constexpr std::int32_t kElementType = ToCode(ElementTypeCode::SewingStyleStitch);
 
     // A default stitch named "Stitch_<id>".
     SewingStyleStitchProperty();

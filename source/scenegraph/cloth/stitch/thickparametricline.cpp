@@ -5,7 +5,7 @@ namespace Tessaro {
 
 namespace {
 // Element type code of a freshly constructed or reset thick line.
-constexpr std::int32_t kResetElementType = 29;
+constexpr std::int32_t kResetElementType = ToCode(ElementTypeCode::ThickParametricLine);
 } // namespace
 
 ThickParametricLine::ThickParametricLine()

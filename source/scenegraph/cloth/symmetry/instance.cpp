@@ -1,7 +1,7 @@
 #include "scenegraph/cloth/symmetry/instance.h"
 
 #include "utility/tsassert.h"
-#include "utility/utilityforlinkedprimitive.h"
+#include "scenegraph/cloth/symmetry/utilityforlinkedprimitive.h"
 
 #include <algorithm>
 #include <vector>

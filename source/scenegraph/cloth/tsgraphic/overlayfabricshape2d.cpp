@@ -5,7 +5,7 @@
 namespace Tessaro {
 
 namespace {
-constexpr std::int32_t kGraphicOverlayType = 24;
+constexpr std::int32_t kGraphicOverlayType = ToCode(ElementTypeCode::GraphicOverlay);
 } // namespace
 
 OverlayFabricShape2D::OverlayFabricShape2D()

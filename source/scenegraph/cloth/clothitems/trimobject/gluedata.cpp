@@ -1,6 +1,8 @@
 #include "scenegraph/cloth/clothitems/trimobject/gluedata.h"
 
-#include "interface/editor/patterneditor.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/pattern/patternlist.h"
 #include "scenegraph/library.h"
@@ -16,7 +18,7 @@ namespace {
 // is not there.
 int FindPatternIndex(const std::shared_ptr<Pattern>& pattern)
 {
-    const std::shared_ptr<PatternEditor> editor = Library::GetInstance()->GetPatternEditor();
+    const std::shared_ptr<IPatternEditor> editor = Library::GetInstance()->GetPatternEditor();
     if (!pattern || !editor) {
         return -1;
     }

@@ -1,0 +1,165 @@
+# The include check: every project file belongs to the target whose sources
+# list it (the folder rules of source/CMakeLists.txt and tests/CMakeLists.txt),
+# and a file may include only files of its own target, of the layers that its
+# row in cmake/TsLayers.cmake allows, and (for tests) of the test support and
+# the libraries its test executable links. ts_check_includes() runs at the end
+# of the configure step and fails it, naming the file and the line, on an
+# #include "..." that reaches a layer the row does not allow.
+
+# A folder whose files build into another target than its parent folder's
+# holds a one-line CMakeLists.txt naming that target:
+#     ts_folder_target(TsBase)
+# The folder rules that build the targets stay in source/CMakeLists.txt; the
+# check below fails when a file is built into a target other than the one
+# its nearest such file names, so the mapping seen in the tree is the one
+# that is built.
+function(ts_folder_target target)
+endfunction()
+
+option(TS_CHECK_INCLUDES "Fail the configure step on an include of a layer that is not allowed" ON)
+
+# The line of the first occurrence of text in file (1-based).
+function(_ts_line_of file text out)
+    file(READ "${file}" content)
+    string(FIND "${content}" "${text}" position)
+    set(line 0)
+    if(position GREATER_EQUAL 0)
+        string(SUBSTRING "${content}" 0 ${position} before)
+        string(REGEX MATCHALL "\n" breaks "${before}")
+        list(LENGTH breaks line)
+    endif()
+    math(EXPR line "${line} + 1")
+    set(${out} ${line} PARENT_SCOPE)
+endfunction()
+
+function(ts_check_includes)
+    if(NOT TS_CHECK_INCLUDES)
+        return()
+    endif()
+    get_property(layers GLOBAL PROPERTY TS_LAYERS)
+
+    # Targets that are checked, with the layer whose row they follow.
+    set(checked "")
+    foreach(layer IN LISTS layers)
+        list(APPEND checked ${layer})
+        set(_row_of_${layer} ${layer})
+        set(_extra_of_${layer} "")
+        if(TARGET ${layer}_tests)
+            list(APPEND checked ${layer}_tests)
+            set(_row_of_${layer}_tests ${layer})
+            # A test executable may also include what it links besides its layer.
+            get_target_property(test_links ${layer}_tests LINK_LIBRARIES)
+            set(extra TsTestSupport)
+            foreach(link IN LISTS test_links)
+                if(link IN_LIST layers)
+                    list(APPEND extra ${link} ${TS_ALLOWED_${link}})
+                endif()
+            endforeach()
+            set(_extra_of_${layer}_tests ${extra})
+        endif()
+    endforeach()
+    if(TARGET TsTestSupport)
+        list(APPEND checked TsTestSupport)
+        set(_row_of_TsTestSupport TsBase)
+        set(_extra_of_TsTestSupport TsBase)
+    endif()
+
+    # File -> layer whose row applies to includes of it.
+    foreach(target IN LISTS checked)
+        get_target_property(sources ${target} SOURCES)
+        foreach(source IN LISTS sources)
+            if(NOT IS_ABSOLUTE "${source}")
+                set(source "${PROJECT_SOURCE_DIR}/${source}")
+            endif()
+            string(FIND "${source}" "${PROJECT_BINARY_DIR}/" generated)
+            if(generated EQUAL 0)
+                continue()
+            endif()
+            set("_owner_${source}" ${target})
+            list(APPEND _files_of_${target} "${source}")
+        endforeach()
+    endforeach()
+
+    set(failures "")
+
+    # Every layer file lies below a folder that names its target.
+    set(markers "")
+    foreach(tree source tsfunc tsinterface)
+        file(GLOB_RECURSE found "${PROJECT_SOURCE_DIR}/${tree}/CMakeLists.txt")
+        list(APPEND markers ${found})
+    endforeach()
+    set(marked_folders "")
+    foreach(marker IN LISTS markers)
+        file(STRINGS "${marker}" named REGEX "^[ \t]*ts_folder_target\\(")
+        if(NOT named)
+            continue()
+        endif()
+        string(REGEX REPLACE "^[ \t]*ts_folder_target\\([ \t]*([A-Za-z0-9_]+).*$" "\\1" named "${named}")
+        get_filename_component(folder "${marker}" DIRECTORY)
+        set("_marked_${folder}" ${named})
+        list(APPEND marked_folders "${folder}")
+    endforeach()
+    foreach(layer IN LISTS layers)
+        foreach(file IN LISTS _files_of_${layer})
+            get_filename_component(folder "${file}" DIRECTORY)
+            while(NOT DEFINED "_marked_${folder}" AND NOT folder STREQUAL PROJECT_SOURCE_DIR
+                  AND NOT folder STREQUAL "/")
+                get_filename_component(folder "${folder}" DIRECTORY)
+            endwhile()
+            file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${file}")
+            if(NOT DEFINED "_marked_${folder}")
+                list(APPEND failures "${shown}: no folder above it names its target ${layer} (ts_folder_target in a CMakeLists.txt)")
+            elseif(NOT _marked_${folder} STREQUAL layer)
+                file(RELATIVE_PATH shown_folder "${PROJECT_SOURCE_DIR}" "${folder}")
+                list(APPEND failures "${shown}: built into ${layer}, but ${shown_folder}/CMakeLists.txt names ${_marked_${folder}}")
+            endif()
+        endforeach()
+    endforeach()
+
+    foreach(target IN LISTS checked)
+        set(row ${_row_of_${target}})
+        set(allowed ${row} ${TS_ALLOWED_${row}} ${_extra_of_${target}})
+        foreach(file IN LISTS _files_of_${target})
+            file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+            foreach(include IN LISTS includes)
+                string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" name "${include}")
+                get_filename_component(folder "${file}" DIRECTORY)
+                set(owner "")
+                foreach(root "${folder}" "${PROJECT_SOURCE_DIR}/source" "${PROJECT_SOURCE_DIR}"
+                             "${PROJECT_SOURCE_DIR}/tests")
+                    get_filename_component(candidate "${root}/${name}" ABSOLUTE)
+                    if(DEFINED "_owner_${candidate}")
+                        set(owner ${_owner_${candidate}})
+                        break()
+                    endif()
+                endforeach()
+                if(NOT owner OR owner STREQUAL target)
+                    continue()
+                endif()
+                # A test executable's files count as files of its layer.
+                set(owner_layer ${owner})
+                if(DEFINED _row_of_${owner})
+                    set(owner_layer ${_row_of_${owner}})
+                endif()
+                if(owner STREQUAL "TsTestSupport" AND NOT target IN_LIST layers)
+                    continue()
+                endif()
+                if(NOT owner_layer IN_LIST allowed)
+                    _ts_line_of("${file}" "${include}" line)
+                    file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${file}")
+                    list(JOIN TS_ALLOWED_${row} ", " shown_allowed)
+                    if(NOT shown_allowed)
+                        set(shown_allowed "no other layer")
+                    endif()
+                    list(APPEND failures
+                        "${shown}:${line}: includes \"${name}\" of ${owner_layer}, which the row of ${row} in cmake/TsLayers.cmake does not allow (allowed: ${shown_allowed})")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+
+    if(failures)
+        list(JOIN failures "\n" text)
+        message(FATAL_ERROR "Folder and include check failed:\n${text}")
+    endif()
+endfunction()

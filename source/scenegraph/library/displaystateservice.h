@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scenegraph/controller/clothcontrollerdisplaystate.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace Tessaro {
+
+// What the user has chosen to see: the display state of the simulated
+// garment, the colourways, and the progress display of long operations.
+class DisplayStateService
+{
+public:
+    ClothControllerDisplayState& GetClothDisplayState() { return m_clothDisplayState; }
+    const ClothControllerDisplayState& GetClothDisplayState() const { return m_clothDisplayState; }
+
+    // Colourways. Items keep one material entry per colourway and ask for
+    // the current one's index; a document has at least one colourway.
+    std::uint32_t GetCurrentColorwayIndex() const { return m_currentColorwayIndex; }
+    void SetCurrentColorwayIndex(std::uint32_t index) { m_currentColorwayIndex = index; }
+    int GetColorwayCount() const { return m_colorwayCount; }
+    void SetColorwayCount(int count) { m_colorwayCount = count < 1 ? 1 : count; }
+
+    // Progress of a long operation; a text and a percentage. Without a
+    // progress display nothing is shown.
+    void SetProgress(const QString& text, int percent);
+
+private:
+    ClothControllerDisplayState m_clothDisplayState;
+    std::uint32_t m_currentColorwayIndex = 0;
+    int m_colorwayCount = 1;
+};
+
+} // namespace Tessaro

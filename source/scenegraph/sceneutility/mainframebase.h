@@ -1,0 +1,64 @@
+#pragma once
+
+#include "utility/filedialogprovider.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QImage;
+class QSize;
+
+namespace Tessaro {
+
+class Element;
+class RenderState3D;
+
+// The document and window services that the main window offers to the rest
+// of the program. Tools, dialogs, the Library and the scripting API reach it
+// through Library::GetMainFrame and call its virtual operations; every
+// operation has a harmless default here, so a call on a bare MainFrameBase
+// does nothing or answers a neutral value.
+class MainFrameBase : public FileDialogProvider
+{
+public:
+    MainFrameBase() = default;
+    MainFrameBase(const MainFrameBase&) = delete;
+    MainFrameBase& operator=(const MainFrameBase&) = delete;
+    // Unregisters from the Library when it is the registered main frame.
+    ~MainFrameBase() override;
+
+    // The file and folder dialogs are those of FileDialogProvider.
+
+    // Panel refreshes after a change of the selected objects (a locked-aspect
+    // size change of a 3D node runs all three, in this order).
+    virtual void UpdatePropertyFromSelection();
+    virtual void RefreshPropertyWidget();
+    virtual void RefreshObjectBrowser();
+
+    // Thumbnail rendering of the 3D view. RenderThumbnail renders a new image
+    // of the size (null by default). ApplyModeDisplayState prepares the scene
+    // for a file-type id, a level and a framing mode; SetViewCamera puts the
+    // camera on a standard view (0 front, 1 back, 5 left) with a framing mode
+    // and a display-option set; RestoreRenderState3D puts back a captured
+    // state. The defaults do nothing.
+    virtual std::unique_ptr<QImage> RenderThumbnail(const QSize& size, bool clearSelection);
+    virtual void ApplyModeDisplayState(int modeId, int level, int flag);
+    virtual void RestoreRenderState3D(const RenderState3D& state, bool patternBlock);
+    virtual void SetViewCamera(int view, int framingMode, int displayOptions);
+
+    // Style lists: RefreshStyleList rebuilds the style list widgets after a
+    // style changed; NotifyElementRenamed tells the lists that an element
+    // got a new name. The defaults do nothing.
+    virtual void RefreshStyleList();
+    virtual void NotifyElementRenamed(std::shared_ptr<Element> element, const QString& name);
+
+    // Stops a running simulation and remembers whether it ran; the pop puts
+    // that state back. Pairs bracket work that must not race the solver.
+    // The defaults do nothing.
+    virtual void PushSimulationStateAndStop();
+    virtual void PopSimulationState();
+};
+
+} // namespace Tessaro
