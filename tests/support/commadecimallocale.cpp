@@ -22,35 +22,71 @@ bool HasCommaDecimalPoint()
     return conventions != nullptr && std::strcmp(conventions->decimal_point, ",") == 0;
 }
 
-// The folder with the compiled locale, made on first use; empty with
-// error set when localedef is missing or fails.
+// Compiles the locale into a new folder below parent; empty with error set
+// when localedef is missing or fails.
+std::unique_ptr<QTemporaryDir> CompileCommaLocale(const QString& parent, QString& error)
+{
+    const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+    if (localedef.isEmpty()) {
+        error = QStringLiteral("localedef is not installed (package libc-bin)");
+        return {};
+    }
+    auto made = parent.isEmpty() ? std::make_unique<QTemporaryDir>()
+                                 : std::make_unique<QTemporaryDir>(parent + QStringLiteral("/partial-XXXXXX"));
+    QProcess process;
+    process.start(localedef,
+        {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+            made->filePath(QLatin1String(kCommaLocaleName))});
+    process.waitForFinished(120000);
+    // localedef may end with 1 for warnings and still write the locale.
+    if (!QFileInfo::exists(made->filePath(QLatin1String(kCommaLocaleName)) + QStringLiteral("/LC_NUMERIC"))) {
+        error = QStringLiteral("localedef -i de_DE -f UTF-8 failed (are the locale sources of "
+                               "package \"locales\" installed?): ")
+            + QString::fromLocal8Bit(process.readAllStandardError());
+        return {};
+    }
+    return made;
+}
+
+// The folder with the compiled locale. Compiling takes seconds, and the
+// suites run as separate processes, so the result is kept in the build
+// folder: a process compiles into a private folder and renames it into
+// place; when another process got there first, its copy serves.
 QString CompiledCommaLocaleFolder(QString& error)
 {
-    static std::unique_ptr<QTemporaryDir> folder;
+    static std::unique_ptr<QTemporaryDir> privateFolder;
+    static QString folder;
     static QString folderError;
-    if (!folder && folderError.isEmpty()) {
-        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
-        if (localedef.isEmpty()) {
-            folderError = QStringLiteral("localedef is not installed (package libc-bin)");
-        } else {
-            auto made = std::make_unique<QTemporaryDir>();
-            QProcess process;
-            process.start(localedef,
-                {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                    made->filePath(QLatin1String(kCommaLocaleName))});
-            process.waitForFinished(120000);
-            // localedef may end with 1 for warnings and still write the locale.
-            if (QFileInfo(made->filePath(QLatin1String(kCommaLocaleName)) + QStringLiteral("/LC_NUMERIC")).exists()) {
-                folder = std::move(made);
-            } else {
-                folderError = QStringLiteral("localedef -i de_DE -f UTF-8 failed (are the locale sources of "
-                                             "package \"locales\" installed?): ")
-                    + QString::fromLocal8Bit(process.readAllStandardError());
-            }
+    if (!folder.isEmpty() || !folderError.isEmpty()) {
+        error = folderError;
+        return folder;
+    }
+    QString cache;
+#ifdef TS_TEST_LOCALE_CACHE_DIR
+    cache = QStringLiteral(TS_TEST_LOCALE_CACHE_DIR);
+#endif
+    const auto isComplete = [](const QString& path) {
+        return QFileInfo::exists(path + QLatin1Char('/') + QLatin1String(kCommaLocaleName) + QStringLiteral("/LC_NUMERIC"));
+    };
+    const QString shared = cache + QStringLiteral("/compiled");
+    if (!cache.isEmpty() && isComplete(shared)) {
+        folder = shared;
+    } else if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        std::unique_ptr<QTemporaryDir> made = CompileCommaLocale(cache, folderError);
+        if (made && (QDir().rename(made->path(), shared) || isComplete(shared))) {
+            folder = shared;
+        } else if (made) {
+            privateFolder = std::move(made);
+            folder = privateFolder->path();
+        }
+    } else {
+        privateFolder = CompileCommaLocale(QString(), folderError);
+        if (privateFolder) {
+            folder = privateFolder->path();
         }
     }
     error = folderError;
-    return folder ? folder->path() : QString();
+    return folder;
 }
 
 } // namespace
