@@ -69,17 +69,18 @@ bool Text::IsUsable() const
 
 QString Text::FindSystemFontFile(const QString& family)
 {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) {
+    // Loading the font configuration scans every installed font; the
+    // process-wide one is loaded once and serves every later lookup.
+    if (!FcInit()) {
         return {};
     }
     QString path;
     const QByteArray name = family.toUtf8();
     if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.constData()))) {
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
             FcChar8* file = nullptr;
             if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
                 path = QString::fromUtf8(reinterpret_cast<const char*>(file));
@@ -88,7 +89,6 @@ QString Text::FindSystemFontFile(const QString& family)
         }
         FcPatternDestroy(pattern);
     }
-    FcConfigDestroy(config);
     return path;
 }
 
