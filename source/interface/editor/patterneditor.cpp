@@ -20,7 +20,7 @@ PatternEditor::PatternEditor() = default;
 PatternEditor::~PatternEditor()
 {
     // The records go while the document they name is still whole.
-    ClearHistory();
+    DestroyHistory();
 }
 
 void PatternEditor::PushUndoOperation(std::unique_ptr<UnReFunction> record, bool skipAutoSave, bool commit)
@@ -54,6 +54,9 @@ void PatternEditor::Undo()
     }
     UndoStep(step);
     SetHistoryIndex(GetHistoryIndex() - 1);
+    if (MainFrameBase* mainFrame = Library::GetInstance()->GetMainFrame()) {
+        mainFrame->MarkHistoryListEntries(GetHistoryIndex() + 1, GetHistoryIndex());
+    }
 }
 
 void PatternEditor::Redo()
@@ -67,6 +70,9 @@ void PatternEditor::Redo()
     }
     SetHistoryIndex(GetHistoryIndex() + 1);
     RedoStep(step);
+    if (MainFrameBase* mainFrame = Library::GetInstance()->GetMainFrame()) {
+        mainFrame->MarkHistoryListEntries(GetHistoryIndex() - 1, GetHistoryIndex());
+    }
 }
 
 void PatternEditor::UndoStep(UnReFunction* step)
