@@ -43,4 +43,45 @@ void MainFrameBase::NotifyElementRenamed(std::shared_ptr<Element> element, const
     element.reset();
 }
 
+QObject* MainFrameBase::GetCurrentToolAction()
+{
+    return nullptr;
+}
+
+void MainFrameBase::RefreshGradingPanel() { }
+
+void MainFrameBase::RefreshAnimationDock() { }
+
+void MainFrameBase::RefreshColorwayList() { }
+
+void MainFrameBase::RebuildColorwayList() { }
+
+void MainFrameBase::RebuildPropertyPanel() { }
+
+void MainFrameBase::RefreshObjectBrowserTab(int /*key*/, bool /*rebuild*/) { }
+
+void MainFrameBase::AppendHistoryListEntry(const QString& /*title*/, const QIcon& /*icon*/) { }
+
+void MainFrameBase::RemoveHistoryListEntry(int /*position*/) { }
+
+void MainFrameBase::ClearHistoryList() { }
+
+void MainFrameBase::MarkHistoryListEntries(int /*previous*/, int /*current*/) { }
+
+void MainFrameBase::RefreshChangedElementTypes(const std::unordered_map<int, bool>& types)
+{
+    constexpr int kPropertyPanelKey = 7;
+    bool rebuildPropertyPanel = false;
+    for (const auto& [key, rebuild] : types) {
+        if (key == kPropertyPanelKey) {
+            rebuildPropertyPanel = true;
+        } else {
+            RefreshObjectBrowserTab(key, rebuild);
+        }
+    }
+    if (rebuildPropertyPanel) {
+        RebuildPropertyPanel();
+    }
+}
+
 } // namespace Tessaro
