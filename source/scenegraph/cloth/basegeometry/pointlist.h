@@ -136,15 +136,18 @@ public:
     // Records.
     // One point record per point, appended as maps.
     void Save(TsVariantList& list) const;
-    // One point per element (a fresh point for an element that is no map).
-    void Load(const TsVariantList& list, std::uint32_t version, const std::shared_ptr<Pattern>& owner);
+    // One point per element (a fresh point for an element that is no map);
+    // a chalk shape's list makes chalk points on the owner.
+    void Load(const TsVariantList& list, std::uint32_t version, const std::shared_ptr<Pattern>& owner,
+              bool chalkPoints = false);
     // "v2Position" of element i into point i.
     void LoadPositions(const TsVariantList& list);
     bool SaveBinary(std::FILE* file) const;
     // The older forms: a count (text "PointCount: %d\n" up to version 49),
     // then the points. False on a damaged count or record; the points read
     // before the damage stay.
-    bool LoadLegacy(std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner);
+    bool LoadLegacy(std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner,
+                    bool chalkPoints = false);
     void WriteXml(QXmlStreamWriter& writer, const Mat3& matrix, bool transformed) const;
 };
 

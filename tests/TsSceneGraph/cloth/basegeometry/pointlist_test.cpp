@@ -265,6 +265,26 @@ TEST(PointListTest, Version60BinaryListLoadsAndBinaryRoundTrips)
     EXPECT_EQ(reloaded[0]->GetSizePositionCount(), 3u);
 }
 
+TEST(PointListTest, Version271ChalkPointListLoadsOnItsPattern)
+{
+    const auto pattern = MakeSharedObject<Pattern>();
+    // One chalk point: x, y, no size positions, triangle 3, 8 unused bytes,
+    // weights.
+    PointListTestStream stream(PointListTestCount(1) + PointListTestBytes({1, 2}) + PointListTestCount(0)
+                               + PointListTestCount(3) + PointListTestCount(0) + PointListTestCount(0)
+                               + PointListTestBytes({0.5f, 0.25f, 0.25f}));
+    PointList list;
+    EXPECT_TRUE(list.LoadLegacy(stream.file, 271, pattern, true));
+    ASSERT_EQ(list.size(), 1u);
+    const auto chalk = std::dynamic_pointer_cast<ParametricChalkPoint>(list[0]);
+    ASSERT_TRUE(chalk);
+    EXPECT_EQ(chalk->GetLocalPosition(), Vec2(1, 2));
+    EXPECT_EQ(chalk->GetTriIndex(), 3);
+    EXPECT_EQ(chalk->GetABC(), Vec3(0.5f, 0.25f, 0.25f));
+    EXPECT_EQ(chalk->GetMeshPattern(), pattern);
+    EXPECT_EQ(std::fgetc(stream.file), EOF);
+}
+
 TEST(PointListTest, DamagedListsStopWithTheirPointsSoFar)
 {
     struct Case
