@@ -181,7 +181,8 @@ void PointList::SelectUnlessLinkedSelected(bool withSymmetry, bool withInstances
 
 bool PointList::HasSelectedPoint() const
 {
-    return std::any_of(begin(), end(), [](const std::shared_ptr<Point>& point) { return point && point->IsSelected(); });
+    return std::any_of(
+        begin(), end(), [](const std::shared_ptr<Point>& point) { return point && point->IsSelected(); });
 }
 
 bool PointList::AreSelectablePointsSelected() const
@@ -285,14 +286,14 @@ void PointList::SetSizePositionCount(std::size_t count)
 
 bool PointList::HasGradedPoint() const
 {
-    return std::any_of(begin(), end(),
-                       [](const std::shared_ptr<Point>& point) { return point && point->HasSizePositions(); });
+    return std::any_of(
+        begin(), end(), [](const std::shared_ptr<Point>& point) { return point && point->HasSizePositions(); });
 }
 
 bool PointList::HasSizePosition(std::size_t index) const
 {
     return std::any_of(begin(), end(),
-                       [index](const std::shared_ptr<Point>& point) { return point && point->HasSizePosition(index); });
+        [index](const std::shared_ptr<Point>& point) { return point && point->HasSizePosition(index); });
 }
 
 void PointList::GetSizePositionsBySize(std::size_t count, std::vector<std::vector<Vec2>>& out) const
@@ -329,8 +330,7 @@ void PointList::BackupSizePositions(std::map<std::shared_ptr<Point>, std::vector
 }
 
 void PointList::CollectLinkedSizePositions(const std::vector<std::int32_t>& sizeIndices,
-                                           std::vector<std::shared_ptr<Point>>& points,
-                                           std::vector<LinkedSizePositions>& records) const
+    std::vector<std::shared_ptr<Point>>& points, std::vector<LinkedSizePositions>& records) const
 {
     for (const std::shared_ptr<Point>& point : *this) {
         if (!point) {
@@ -356,7 +356,7 @@ void PointList::CollectLinkedSizePositions(const std::vector<std::int32_t>& size
 }
 
 void PointList::SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                                   const std::vector<float>& scales, bool relative)
+    const std::vector<float>& scales, bool relative)
 {
     TS_ASSERT_RECOVER(scales.size() == size(), (void)0);
     const std::size_t count = std::min(scales.size(), size());
@@ -367,8 +367,8 @@ void PointList::SetGradingPosition(std::size_t base, const std::vector<GradingOf
     }
 }
 
-void PointList::SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                                   bool relative)
+void PointList::SetGradingPosition(
+    std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix, bool relative)
 {
     for (const std::shared_ptr<Point>& point : *this) {
         if (point) {
@@ -449,8 +449,8 @@ void PointList::Save(TsVariantList& list) const
     }
 }
 
-void PointList::Load(const TsVariantList& list, std::uint32_t version, const std::shared_ptr<Pattern>& owner,
-                     bool chalkPoints)
+void PointList::Load(
+    const TsVariantList& list, std::uint32_t version, const std::shared_ptr<Pattern>& owner, bool chalkPoints)
 {
     clear();
     reserve(list.Count());
@@ -484,8 +484,8 @@ bool PointList::SaveBinary(std::FILE* file) const
     return ok;
 }
 
-bool PointList::LoadLegacy(std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner,
-                           bool chalkPoints)
+bool PointList::LoadLegacy(
+    std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner, bool chalkPoints)
 {
     clear();
     if (!file) {

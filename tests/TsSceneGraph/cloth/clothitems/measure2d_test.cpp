@@ -89,7 +89,7 @@ TEST(Measure2DTest, LabelsAndDrawnLines)
     std::vector<std::vector<Vec2>> lines;
     measure.CollectLines(lines);
     ASSERT_EQ(lines.size(), 2u) << "the up out segment lies under its centre segment";
-    EXPECT_EQ(lines[1], (std::vector<Vec2>{Vec2(0, -4), Vec2(0, -4)}));
+    EXPECT_EQ(lines[1], (std::vector<Vec2> {Vec2(0, -4), Vec2(0, -4)}));
 }
 
 // A 100 x 50 rectangle of straight lines.

@@ -12,8 +12,14 @@ namespace {
 
 // The saved keys of the eight flags, in flag order.
 constexpr std::array<const char*, 8> kMeasure2DFlagKeys = {
-    "ShowCenterMeasureUP", "ShowCenterMeasureLeft", "ShowCenterMeasureDown", "ShowCenterMeasureRight",
-    "ShowOutMeasureUP",    "ShowOutMeasureLeft",    "ShowOutMeasureDown",    "ShowOutMeasureRight",
+    "ShowCenterMeasureUP",
+    "ShowCenterMeasureLeft",
+    "ShowCenterMeasureDown",
+    "ShowCenterMeasureRight",
+    "ShowOutMeasureUP",
+    "ShowOutMeasureLeft",
+    "ShowOutMeasureDown",
+    "ShowOutMeasureRight",
 };
 
 // Segments in a list that has one for every direction.
@@ -89,8 +95,8 @@ float Measure2D::GetLength(int direction, bool out) const
         || (out && m_listOutMeasureLine.size() < kMeasure2DFullPointCount)) {
         return 0.0f;
     }
-    return Measure2DSegmentLength(out ? m_listOutMeasureLine : m_listCenterMeasureLine,
-                                  static_cast<std::size_t>(direction));
+    return Measure2DSegmentLength(
+        out ? m_listOutMeasureLine : m_listCenterMeasureLine, static_cast<std::size_t>(direction));
 }
 
 Vec2 Measure2D::GetPositionForLength(float length, int direction, bool out) const
@@ -111,8 +117,8 @@ Vec2 Measure2D::GetPositionForLength(float length, int direction, bool out) cons
     return reference;
 }
 
-bool Measure2D::FindOutlineCrossing(const std::vector<Measure2DOutlineLine>& outline, const Vec2& origin,
-                                    const Vec2& through, Vec2& crossing)
+bool Measure2D::FindOutlineCrossing(
+    const std::vector<Measure2DOutlineLine>& outline, const Vec2& origin, const Vec2& through, Vec2& crossing)
 {
     bool found = false;
     for (const Measure2DOutlineLine& line : outline) {
@@ -149,8 +155,8 @@ bool Measure2D::FindOutlineCrossing(const std::vector<Measure2DOutlineLine>& out
     return found;
 }
 
-void Measure2D::ComputeForPointInOutline(const std::vector<Measure2DOutlineLine>& patternOutline,
-                                         const Vec2& position, bool outsidePattern, bool all)
+void Measure2D::ComputeForPointInOutline(
+    const std::vector<Measure2DOutlineLine>& patternOutline, const Vec2& position, bool outsidePattern, bool all)
 {
     m_listCenterMeasureLine.clear();
     m_listOutMeasureLine.clear();
@@ -205,8 +211,8 @@ void Measure2D::CollectLabels(std::vector<Measure2DLabel>& labels) const
             }
             const float length = Measure2DSegmentLength(m_listCenterMeasureLine, centre);
             if (length >= 1e-5f) {
-                labels.push_back(
-                    {text(length), (m_listCenterMeasureLine[2 * centre] + m_listCenterMeasureLine[2 * centre + 1]) * 0.5f});
+                labels.push_back({text(length),
+                    (m_listCenterMeasureLine[2 * centre] + m_listCenterMeasureLine[2 * centre + 1]) * 0.5f});
             }
             ++centre;
         } else if (outCount == kMeasure2DFullPointCount || showOut) {

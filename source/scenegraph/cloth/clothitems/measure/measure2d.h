@@ -77,15 +77,15 @@ public:
     // lines one at or ahead of it, the nearest of each curved line; the
     // crossing on the last line met in outline order wins. False, and
     // crossing unchanged, when the ray meets nothing.
-    static bool FindOutlineCrossing(const std::vector<Measure2DOutlineLine>& outline, const Vec2& origin,
-                                    const Vec2& through, Vec2& crossing);
+    static bool FindOutlineCrossing(
+        const std::vector<Measure2DOutlineLine>& outline, const Vec2& origin, const Vec2& through, Vec2& crossing);
     // The centre segments of a point at a global position: for each shown
     // direction (every one with all), from the position to the pattern
     // outline, or a zero-length segment when the ray meets nothing. A point
     // outside the pattern gets none. Points have no out measures: their out
     // flags are cleared.
-    void ComputeForPointInOutline(const std::vector<Measure2DOutlineLine>& patternOutline, const Vec2& position,
-                                  bool outsidePattern, bool all);
+    void ComputeForPointInOutline(
+        const std::vector<Measure2DOutlineLine>& patternOutline, const Vec2& position, bool outsidePattern, bool all);
 
     // Length of a direction's segment; 0 unless four segments exist in the
     // centre list (and, for out, in the out list too), or for a direction
