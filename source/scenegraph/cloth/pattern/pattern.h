@@ -25,6 +25,13 @@ public:
     // pattern's name.
     static float AngleBetweenDirections(float a, float b);
 
+    // The half-symmetry flag ("bHalfSymmetric"): set while the pattern's two
+    // halves are linked. With withLinked the patterns linked to this one
+    // (instances and symmetric partner) take the same flag.
+    bool IsHalfSymmetry() const override { return bHalfSymmetric; }
+    void EnableHalfSymmetry(bool withLinked);
+    void DisableHalfSymmetry(bool withLinked);
+
     // The pattern's inner shapes, holes included, in order.
     Shape2DList& GetInnerShapes() { return m_innerShapeList; }
     const Shape2DList& GetInnerShapes() const { return m_innerShapeList; }
@@ -38,8 +45,11 @@ public:
     const std::unordered_map<int, float>& GetBrushWeights() const { return m_brushWeights; }
 
 private:
+    void SetHalfSymmetry(bool halfSymmetric, bool withLinked);
+
     Shape2DList m_innerShapeList;
     std::unordered_map<int, float> m_brushWeights;
+    bool bHalfSymmetric = false;
 };
 
 } // namespace Tessaro
