@@ -328,6 +328,20 @@ TEST_F(ImageDecoderTest, SmallDamagedFilesGiveErrors)
         QByteArray bytes;
     };
     const Case cases[] = {
+        // Damaged files on which FreeImage's readers wrote or read past
+        // their buffers (a memset of negative size in the PSD reader, a
+        // heap overflow in the PSD reader, a write past the bitmap of an
+        // icon of 57 bits a pixel).
+        {"memset.psd", QByteArray::fromHex("38425053000100000000000000030000000400000004000800030000000000000000000000"
+                                           "000001000200020002000200020002000200")},
+        {"overflow.psd",
+            QByteArray::fromHex("384250530001000000000000000300000004000000040008000300000000000000000000"
+                                "0000000100020002000200020002000200020002000200020002000200000000f8008000"
+                                "00000000000000000000000000000000")},
+        {"overflow.ico",
+            QByteArray::fromHex("000001000100020200000100200040000000160000002800000002000000040000000100"
+                                "390000000000000000000000000000000000000000000000000000000000000000000000"
+                                "0000000000000000000000000000")},
         {"cut.ico", IconBytes(bitmapHeader + QByteArray(10, '\x11'))},
         {"far.ico", IconBytes(bitmapHeader, 100000)},
         {"short.psd", PsdBytes(4, 4, 0, QByteArray(5, '\x22'))},
