@@ -23,7 +23,7 @@ namespace {
 // that no damaged file reaches FreeImage's unmaintained readers.
 bool FreeImagePluginWanted(int format)
 {
-    for (const char* key : {"iff", "dds"}) {
+    for (const char* key : {"dds"}) {
         if (GetFreeImageFormatNumber(key) == format && GetImageDecoderKind(key) == ImageDecoderKind::FreeImage) {
             return true;
         }

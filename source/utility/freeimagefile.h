@@ -19,7 +19,8 @@ namespace Tessaro {
 // The format recognised from the file's content (the shared image sniffing,
 // no FreeImage code runs on the bytes); -1 when none.
 int GetFreeImageFileType(const QString& path);
-// The format that the file name's extension suggests; -1 when none.
+// The format that the file name's extension suggests (a table of its own:
+// FreeImage answers only for enabled plug-ins); -1 when none.
 int GetFreeImageFileTypeFromName(const QString& path);
 // Loads the file, decoded as LoadFreeImageBitmap does, when its content is
 // of the given format; null otherwise or on failure. flags are not used.

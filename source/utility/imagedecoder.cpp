@@ -38,7 +38,6 @@ struct DecoderFreeImageFormat
     std::initializer_list<const char*> extensions;
 };
 const DecoderFreeImageFormat kDecoderFreeImageFormats[] = {
-    {"iff", {"iff", "lbm", "ilbm"}},
     {"dds", {"dds"}},
 };
 
@@ -224,24 +223,6 @@ QSize DecoderJp2Size(QIODevice& device)
     return QSize();
 }
 
-// The bitmap header chunk of an IFF picture.
-QSize DecoderIffSize(QIODevice& device)
-{
-    qint64 at = 12;
-    for (int i = 0; i < kDecoderMaxChunks; ++i) {
-        const QByteArray chunk = DecoderReadAt(device, at, 12);
-        if (chunk.isEmpty()) {
-            return QSize();
-        }
-        if (chunk.startsWith("BMHD")) {
-            return DecoderSize(DecoderBe16(chunk, 8), DecoderBe16(chunk, 10));
-        }
-        const qint64 length = DecoderBe32(chunk, 4);
-        at += 8 + length + (length & 1);
-    }
-    return QSize();
-}
-
 // Whitespace-separated words of a text header.
 QList<QByteArray> DecoderWords(const QByteArray& text, int count)
 {
@@ -337,9 +318,6 @@ QSize DecoderHeaderSize(QIODevice& device, const QByteArray& format)
     if (format == "ras" && has(12)) {
         return DecoderSize(DecoderBe32(h, 4), DecoderBe32(h, 8));
     }
-    if (format == "iff" && has(12)) {
-        return DecoderIffSize(device);
-    }
     if (format == "j2k") {
         return DecoderJ2kSize(device, 0);
     }
@@ -357,6 +335,31 @@ QSize DecoderHeaderSize(QIODevice& device, const QByteArray& format)
         return pic.isEmpty() ? QSize() : DecoderSize(DecoderBe16(pic, 88), DecoderBe16(pic, 90));
     }
     return QSize();
+}
+
+// Whether a file for FreeImage holds at least the bytes of its first
+// picture, so that a short file cannot make it allocate what it declares.
+bool DecoderHoldsItsPixels(QIODevice& device, const QByteArray& format, const QSize& size)
+{
+    if (format != "dds") {
+        return true;
+    }
+    // The pixel format: flags at 80, the four-character code at 84, bits
+    // per pixel at 88; the pixels follow the 128-byte header.
+    const QByteArray h = DecoderReadAt(device, 0, 128);
+    if (h.isEmpty()) {
+        return false;
+    }
+    const quint64 width = quint64(size.width());
+    const quint64 height = quint64(size.height());
+    quint64 needed = 0;
+    if ((DecoderLe32(h, 80) & 0x4u) != 0) {
+        const quint64 blocks = ((width + 3) / 4) * ((height + 3) / 4);
+        needed = blocks * (h.mid(84, 4) == "DXT1" ? 8 : 16);
+    } else {
+        needed = (width * DecoderLe32(h, 88) + 7) / 8 * height;
+    }
+    return needed > 0 && quint64(device.size()) >= 128 + needed;
 }
 
 QString DecoderSizeText(const QSize& size)
@@ -503,7 +506,12 @@ bool DecoderDecode(QIODevice& device, const QString& path, const QString& extens
                         .arg(QString::fromLatin1(format.toUpper()));
             return false;
         }
-        if (!DecoderCheckSize(DecoderHeaderSize(device, format), maxPixels, error)) {
+        const QSize declared = DecoderHeaderSize(device, format);
+        if (!DecoderCheckSize(declared, maxPixels, error)) {
+            return false;
+        }
+        if (!DecoderHoldsItsPixels(device, format, declared)) {
+            error = QStringLiteral("The image data is damaged: the file is shorter than its pixels");
             return false;
         }
         QImage decoded = DecodeFreeImagePluginFile(GetFreeImageFormatNumber(format), path);

@@ -13,9 +13,9 @@ namespace Tessaro {
 // Decoding of image files from outside. Every picture goes through a reader
 // that is maintained and fuzzed upstream: Qt's image readers (with Debian's
 // image-format plug-ins) for nearly all formats, OpenCV's codecs for JPEG
-// 2000 and PFM. FreeImage reads only IFF/ILBM, and DDS where no Qt plug-in
-// reads it, each with that one plug-in enabled and only when the content and
-// the file name agree. Before any pixel is allocated, the size the file
+// 2000 and PFM. FreeImage reads only DDS (no Qt plug-in or OpenCV codec
+// here reads it), with that one plug-in enabled and only when the content
+// and the file name agree. MNG, JNG, IFF/ILBM and SVG files are refused. Before any pixel is allocated, the size the file
 // declares is read (from the reader or from a header pass of our own) and
 // checked against a pixel budget.
 
@@ -37,8 +37,8 @@ enum class ImageDecoderKind { None, Qt, OpenCv, FreeImage };
 // (without the dot, any case) when the header is plausible. Empty when
 // neither tells.
 QByteArray SniffImageFormat(const QByteArray& head, const QString& extension);
-// The reader of a format key; None for formats that are refused (MNG and
-// JNG, SVG, unknown keys) or whose reader is not installed.
+// The reader of a format key; None for formats that are refused (MNG, JNG,
+// IFF, SVG, unknown keys) or whose reader is not installed.
 ImageDecoderKind GetImageDecoderKind(const QByteArray& format);
 // FreeImage's FREE_IMAGE_FORMAT number of a format key (stored in image
 // records); -1 when FreeImage has none.

@@ -159,33 +159,21 @@ QByteArray IconBytes(const QByteArray& entry, unsigned offset = 22)
     return ico;
 }
 
-// A 2 x 2 ILBM picture of one bit plane: red where the bit is set.
-QByteArray IlbmBytes()
+// An uncompressed 32-bit DDS picture of 2 x 2: red where set, else black.
+QByteArray DdsBytes(bool topLeft, bool topRight, bool bottomLeft, bool bottomRight)
 {
-    QByteArray header;
-    ImgTestAppendBe16(header, 2);
-    ImgTestAppendBe16(header, 2);
-    header.append(QByteArray(4, '\0'));
-    header.append("\x01\x00\x00\x00", 4); // planes, masking, compression, pad
-    ImgTestAppendBe16(header, 0);
-    header.append("\x01\x01", 2);
-    ImgTestAppendBe16(header, 2);
-    ImgTestAppendBe16(header, 2);
-    QByteArray body;
-    body.append("BMHD");
-    ImgTestAppendBe32(body, static_cast<unsigned>(header.size()));
-    body.append(header);
-    body.append("CMAP");
-    ImgTestAppendBe32(body, 6);
-    body.append(QByteArray("\x00\x00\x00\xff\x00\x00", 6));
-    body.append("BODY");
-    ImgTestAppendBe32(body, 4);
-    body.append(QByteArray("\x80\x00\x40\x00", 4));
-    QByteArray iff("FORM");
-    ImgTestAppendBe32(iff, static_cast<unsigned>(body.size() + 4));
-    iff.append("ILBM");
-    iff.append(body);
-    return iff;
+    QByteArray dds("DDS ");
+    for (unsigned value : {124u, 0x100fu, 2u, 2u, 8u, 0u, 0u}) {
+        ImgTestAppendLe32(dds, value);
+    }
+    dds.append(QByteArray(44, '\0'));
+    for (unsigned value : {32u, 0x41u, 0u, 32u, 0xff0000u, 0xff00u, 0xffu, 0xff000000u, 0x1000u, 0u, 0u, 0u, 0u}) {
+        ImgTestAppendLe32(dds, value);
+    }
+    for (const bool red : {topLeft, topRight, bottomLeft, bottomRight}) {
+        dds.append(QByteArray(red ? "\x00\x00\xff\xff" : "\x00\x00\x00\xff", 4));
+    }
+    return dds;
 }
 
 QImage PatternPicture(int width, int height)
@@ -287,7 +275,7 @@ TEST_F(ImageDecoderTest, EveryLoaderRefusesTheHugePngWithItsReason)
     }
 }
 
-TEST_F(ImageDecoderTest, JngSignatureIsAnErrorAtOnce)
+TEST_F(ImageDecoderTest, FilesThatHungFreeImageAreErrorsAtOnce)
 {
     // These 8 bytes sent FreeImage's reader into an endless loop.
     const QByteArray jng("\x8bJNG\r\n\x1a\n", 8);
@@ -297,6 +285,10 @@ TEST_F(ImageDecoderTest, JngSignatureIsAnErrorAtOnce)
     EXPECT_TRUE(error.contains(QStringLiteral("not supported"))) << error.toStdString();
     QPixmap pixmap;
     EXPECT_FALSE(LoadPixmapFromBytes(pixmap, &jng));
+    // A cut ILBM picture on which FreeImage's reader never returned.
+    const QByteArray ilbm = QByteArray::fromHex("464f524d0000004a494c424d424d484400000014000200020000");
+    EXPECT_FALSE(DecodeImageFile(Write(QStringLiteral("cut.lbm"), ilbm), image, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not supported"))) << error.toStdString();
     for (const char* name : {"signature.jng", "signature.png"}) {
         SCOPED_TRACE(name);
         const QString path = Write(QString::fromLatin1(name), jng);
@@ -416,27 +408,40 @@ TEST_F(ImageDecoderTest, ImagesTheProgramWroteStillLoad)
     EXPECT_TRUE(m_Presenter.Requests().empty()) << m_Presenter.AllText().toStdString();
 }
 
-TEST_F(ImageDecoderTest, FreeImageReadsOnlyIffAndOnlyUnderItsOwnName)
+TEST_F(ImageDecoderTest, FreeImageReadsOnlyDdsAndOnlyUnderItsOwnName)
 {
-    const QString lbm = Write(QStringLiteral("two.lbm"), IlbmBytes());
+    const QByteArray dds = DdsBytes(true, false, false, true);
+    ASSERT_EQ(dds.size(), 128 + 16);
+    const QString path = Write(QStringLiteral("two.dds"), dds);
     QImage image;
     QString error;
-    ASSERT_TRUE(DecodeImageFile(lbm, image, error)) << error.toStdString();
+    ASSERT_TRUE(DecodeImageFile(path, image, error)) << error.toStdString();
     ASSERT_EQ(image.size(), QSize(2, 2));
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(1, 1), qRgb(255, 0, 0));
 
-    const QString misnamed = Write(QStringLiteral("two.png"), IlbmBytes());
+    // Short of its pixels, or declaring sides FreeImage's reader cannot
+    // allocate (it threw out of the library): refused before FreeImage.
+    QByteArray wide = dds;
+    wide[18] = '\xff';
+    wide[19] = '\xff';
+    for (const QByteArray& damaged : {dds.left(140), wide}) {
+        EXPECT_FALSE(DecodeImageFile(Write(QStringLiteral("damaged.dds"), damaged), image, error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+
+    const QString misnamed = Write(QStringLiteral("two.png"), dds);
     EXPECT_FALSE(DecodeImageFile(misnamed, image, error));
     EXPECT_TRUE(error.contains(QStringLiteral("does not match"))) << error.toStdString();
-    EXPECT_FALSE(DecodeImageBytes(IlbmBytes(), image, error));
+    EXPECT_FALSE(DecodeImageBytes(dds, image, error));
 
     // Every other FreeImage reader is switched off.
-    for (const FREE_IMAGE_FORMAT format : {FIF_PNG, FIF_JPEG, FIF_PSD, FIF_ICO, FIF_GIF, FIF_JNG, FIF_MNG, FIF_TARGA}) {
+    for (const FREE_IMAGE_FORMAT format :
+        {FIF_PNG, FIF_JPEG, FIF_PSD, FIF_ICO, FIF_GIF, FIF_JNG, FIF_MNG, FIF_TARGA, FIF_LBM, FIF_TIFF}) {
         EXPECT_FALSE(FreeImage_IsPluginEnabled(format)) << format;
     }
-    EXPECT_TRUE(FreeImage_IsPluginEnabled(FIF_LBM));
+    EXPECT_TRUE(FreeImage_IsPluginEnabled(FIF_DDS));
 }
 
 TEST_F(ImageDecoderTest, LimitBitmapSizeRefusesAHugeCanvasBeforeRescaling)
@@ -485,7 +490,8 @@ TEST_F(ImageDecoderTest, SniffingTable)
     EXPECT_EQ(GetImageDecoderKind("mng"), ImageDecoderKind::None);
     EXPECT_EQ(GetImageDecoderKind("svg"), ImageDecoderKind::None);
     EXPECT_EQ(GetImageDecoderKind("jp2"), ImageDecoderKind::OpenCv);
-    EXPECT_EQ(GetImageDecoderKind("iff"), ImageDecoderKind::FreeImage);
+    EXPECT_EQ(GetImageDecoderKind("iff"), ImageDecoderKind::None);
+    EXPECT_EQ(GetImageDecoderKind("dds"), ImageDecoderKind::FreeImage);
 }
 
 } // namespace
