@@ -444,6 +444,23 @@ TEST_F(ImageDecoderTest, FreeImageReadsOnlyDdsAndOnlyUnderItsOwnName)
     EXPECT_TRUE(FreeImage_IsPluginEnabled(FIF_DDS));
 }
 
+TEST_F(ImageDecoderTest, OpenCvReadsWhatQtDoesNot)
+{
+    // A PFM of 2 x 1 floating-point pixels, little-endian (negative scale):
+    // red, then blue.
+    QByteArray pfm("PF\n2 1\n-1.0\n");
+    for (const float value : {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}) {
+        pfm.append(reinterpret_cast<const char*>(&value), 4);
+    }
+    ASSERT_EQ(GetImageDecoderKind("pfm"), ImageDecoderKind::OpenCv);
+    QImage image;
+    QString error;
+    ASSERT_TRUE(DecodeImageFile(Write(QStringLiteral("two.pfm"), pfm), image, error)) << error.toStdString();
+    ASSERT_EQ(image.size(), QSize(2, 1));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 255));
+}
+
 TEST_F(ImageDecoderTest, LimitBitmapSizeRefusesAHugeCanvasBeforeRescaling)
 {
     // One bit a pixel keeps the test's own allocation small (17 MB).
