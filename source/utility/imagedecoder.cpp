@@ -10,13 +10,11 @@
 #include <QList>
 #include <QStringList>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 
 namespace Tessaro {
 namespace {
@@ -27,8 +25,8 @@ constexpr qint64 kDecoderHeadBytes = 64;
 constexpr qint64 kDecoderTextHeaderBytes = 4096;
 // Boxes or chunks a header pass walks before it gives up.
 constexpr int kDecoderMaxChunks = 64;
-// Files that OpenCV decodes are read whole; larger ones are refused.
-constexpr qint64 kDecoderMaxOpenCvFileBytes = qint64(1) << 30;
+// Files for an installed handler are read whole; larger ones are refused.
+constexpr qint64 kDecoderMaxHandlerFileBytes = qint64(1) << 30;
 
 // Formats read by FreeImage, with the file extensions that must agree with
 // the content.
@@ -41,8 +39,29 @@ const DecoderFreeImageFormat kDecoderFreeImageFormats[] = {
     {"dds", {"dds"}},
 };
 
-// Formats decoded by OpenCV (Qt has no reader for them here).
+// Formats decoded by OpenCV through an installed handler (Qt has no reader
+// for them here).
 const char* const kDecoderOpenCvFormats[] = {"jp2", "j2k", "pfm"};
+
+// The installed handler of the OpenCv formats. Guarded because images are
+// also decoded on worker threads.
+std::mutex& DecoderHandlerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+ImageDecodeHandler& DecoderOpenCvHandler()
+{
+    static ImageDecodeHandler handler;
+    return handler;
+}
+
+ImageDecodeHandler DecoderGetOpenCvHandler()
+{
+    std::lock_guard<std::mutex> lock(DecoderHandlerMutex());
+    return DecoderOpenCvHandler();
+}
 
 // Formats Qt decodes when a reader for them is installed. The formats of
 // Qt's own build and of Debian's image-format plug-ins; PSD, PCX, SGI, Sun
@@ -417,66 +436,39 @@ bool DecoderReadWithQt(QIODevice& device, const QByteArray& format, std::int64_t
     return true;
 }
 
-// An OpenCV picture of 8 or 32-bit float channels as a Qt image.
-QImage DecoderImageFromMat(const cv::Mat& decoded)
-{
-    cv::Mat mat = decoded;
-    if (mat.depth() == CV_32F || mat.depth() == CV_64F) {
-        decoded.convertTo(mat, CV_8U, 255.0);
-    } else if (mat.depth() == CV_16U) {
-        decoded.convertTo(mat, CV_8U, 1.0 / 257.0);
-    } else if (mat.depth() != CV_8U) {
-        return QImage();
-    }
-    QImage image;
-    switch (mat.channels()) {
-    case 1:
-        image = QImage(mat.data, mat.cols, mat.rows, static_cast<qsizetype>(mat.step), QImage::Format_Grayscale8).copy();
-        break;
-    case 3:
-        image = QImage(mat.data, mat.cols, mat.rows, static_cast<qsizetype>(mat.step), QImage::Format_RGB888)
-                    .rgbSwapped();
-        break;
-    case 4:
-        image = QImage(mat.data, mat.cols, mat.rows, static_cast<qsizetype>(mat.step), QImage::Format_RGBA8888)
-                    .rgbSwapped();
-        break;
-    default:
-        break;
-    }
-    return image;
-}
-
-bool DecoderReadWithOpenCv(QIODevice& device, std::int64_t maxPixels, const QByteArray& format, QImage& image,
+// The formats only an installed handler reads: the declared size is checked
+// first, so that a huge one is refused whether a handler is there or not.
+bool DecoderReadWithHandler(QIODevice& device, std::int64_t maxPixels, const QByteArray& format, QImage& image,
     QString& error)
 {
-    if (!DecoderCheckSize(DecoderHeaderSize(device, format), maxPixels, error)) {
+    const QSize declared = DecoderHeaderSize(device, format);
+    if (!DecoderCheckSize(declared, maxPixels, error)) {
         return false;
     }
-    if (device.size() > kDecoderMaxOpenCvFileBytes || !device.seek(0)) {
+    const ImageDecodeHandler handler = DecoderGetOpenCvHandler();
+    if (!handler) {
+        error = QStringLiteral("The image format %1 is not supported: no decoder for it is installed")
+                    .arg(QString::fromLatin1(format.toUpper()));
+        return false;
+    }
+    if (device.size() > kDecoderMaxHandlerFileBytes || !device.seek(0)) {
         error = QStringLiteral("The image file is too large");
         return false;
     }
     const QByteArray bytes = device.readAll();
-    try {
-        const cv::Mat input(1, bytes.size(), CV_8U, const_cast<char*>(bytes.constData()));
-        const cv::Mat mat = cv::imdecode(input, cv::IMREAD_UNCHANGED);
-        // The decoded size must be the one checked.
-        if (mat.empty() || std::int64_t(mat.cols) * mat.rows > maxPixels) {
-            error = QStringLiteral("The image data is damaged");
-            return false;
-        }
-        QImage converted = DecoderImageFromMat(mat);
-        if (converted.isNull()) {
-            error = QStringLiteral("The image has a pixel format that cannot be shown");
-            return false;
-        }
-        image = std::move(converted);
-        return true;
-    } catch (const cv::Exception&) {
+    QImage decoded;
+    QString reason;
+    if (!handler(bytes, format, declared, decoded, reason)) {
+        error = reason.isEmpty() ? QStringLiteral("The image data is damaged") : reason;
+        return false;
+    }
+    // The decoded size must be within the budget that was checked.
+    if (decoded.isNull() || std::int64_t(decoded.width()) * decoded.height() > maxPixels) {
         error = QStringLiteral("The image data is damaged");
         return false;
     }
+    image = std::move(decoded);
+    return true;
 }
 
 bool DecoderDecode(QIODevice& device, const QString& path, const QString& extension, const QByteArray& expected,
@@ -496,7 +488,7 @@ bool DecoderDecode(QIODevice& device, const QString& path, const QString& extens
     case ImageDecoderKind::Qt:
         return DecoderReadWithQt(device, format, maxPixels, image, error);
     case ImageDecoderKind::OpenCv:
-        return DecoderReadWithOpenCv(device, maxPixels, format, image, error);
+        return DecoderReadWithHandler(device, maxPixels, format, image, error);
     case ImageDecoderKind::FreeImage: {
         // FreeImage is the last resort: the content and the name must agree.
         const DecoderFreeImageFormat* entry = DecoderFindFreeImageFormat(format);
@@ -523,6 +515,10 @@ bool DecoderDecode(QIODevice& device, const QString& path, const QString& extens
         return true;
     }
     case ImageDecoderKind::None:
+        // Without a handler these still get the size check and a clear reason.
+        if (DecoderListed(format, kDecoderOpenCvFormats)) {
+            return DecoderReadWithHandler(device, maxPixels, format, image, error);
+        }
         break;
     }
     error = QStringLiteral("The image format %1 is not supported").arg(QString::fromLatin1(format.toUpper()));
@@ -642,13 +638,22 @@ ImageDecoderKind GetImageDecoderKind(const QByteArray& format)
     if (DecoderListed(format, kDecoderQtFormats) && DecoderQtReads(format)) {
         return ImageDecoderKind::Qt;
     }
-    if (DecoderListed(format, kDecoderOpenCvFormats)) {
+    if (DecoderListed(format, kDecoderOpenCvFormats) && DecoderGetOpenCvHandler()) {
         return ImageDecoderKind::OpenCv;
     }
     if (DecoderFindFreeImageFormat(format)) {
         return ImageDecoderKind::FreeImage;
     }
     return ImageDecoderKind::None;
+}
+
+void SetImageDecodeHandler(ImageDecoderKind kind, ImageDecodeHandler handler)
+{
+    if (kind != ImageDecoderKind::OpenCv) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(DecoderHandlerMutex());
+    DecoderOpenCvHandler() = std::move(handler);
 }
 
 int GetFreeImageFormatNumber(const QByteArray& format)

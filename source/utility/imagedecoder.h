@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QImage;
 
@@ -12,12 +13,14 @@ namespace Tessaro {
 
 // Decoding of image files from outside. Every picture goes through a reader
 // that is maintained and fuzzed upstream: Qt's image readers (with Debian's
-// image-format plug-ins) for nearly all formats, OpenCV's codecs for JPEG
-// 2000 and PFM. FreeImage reads only DDS (no Qt plug-in or OpenCV codec
-// here reads it), with that one plug-in enabled and only when the content
-// and the file name agree. MNG, JNG, IFF/ILBM and SVG files are refused. Before any pixel is allocated, the size the file
-// declares is read (from the reader or from a header pass of our own) and
-// checked against a pixel budget.
+// image-format plug-ins) for nearly all formats; JPEG 2000 and PFM go to
+// the decoder that an upper layer installs (OpenCV's codecs, see
+// SetImageDecodeHandler) and are refused while none is. FreeImage reads only
+// DDS (no Qt plug-in or OpenCV codec here reads it), with that one plug-in
+// enabled and only when the content and the file name agree. MNG, JNG,
+// IFF/ILBM and SVG files are refused. Before any pixel is allocated, the size
+// the file declares is read (from the reader or from a header pass of our
+// own) and checked against a pixel budget.
 
 // The most pixels an image from outside may declare. One 32-bit copy takes
 // 512 MiB, so a decode plus one conversion stays within 1 GiB.
@@ -38,8 +41,21 @@ enum class ImageDecoderKind { None, Qt, OpenCv, FreeImage };
 // neither tells.
 QByteArray SniffImageFormat(const QByteArray& head, const QString& extension);
 // The reader of a format key; None for formats that are refused (MNG, JNG,
-// IFF, SVG, unknown keys) or whose reader is not installed.
+// IFF, SVG, unknown keys) or whose reader is not installed (OpenCv formats
+// while no handler is set).
 ImageDecoderKind GetImageDecoderKind(const QByteArray& format);
+
+// A decoder installed from a layer above, for the formats whose reader this
+// layer does not link (JPEG 2000 and PFM: OpenCV, installed by
+// InstallOpenCvImageDecoders). It gets the whole file, its format key and
+// the size the file declares, which is already checked against the budget;
+// true with the picture, or false with a readable reason in error.
+using ImageDecodeHandler = std::function<bool(
+    const QByteArray& bytes, const QByteArray& format, const QSize& declared, QImage& image, QString& error)>;
+// Installs the decoder of a kind; an empty handler removes it. Only the
+// OpenCv formats go through a handler (the other kinds are read here, so
+// their handler is ignored). Set at start-up, before images are decoded.
+void SetImageDecodeHandler(ImageDecoderKind kind, ImageDecodeHandler handler);
 // FreeImage's FREE_IMAGE_FORMAT number of a format key (stored in image
 // records); -1 when FreeImage has none.
 int GetFreeImageFormatNumber(const QByteArray& format);

@@ -191,6 +191,7 @@ class ImageDecoderTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_Dir.isValid()); }
+    void TearDown() override { SetImageDecodeHandler(ImageDecoderKind::OpenCv, ImageDecodeHandler()); }
     QString Write(const QString& name, const QByteArray& bytes) const
     {
         const QString path = m_Dir.filePath(name);
@@ -444,21 +445,62 @@ TEST_F(ImageDecoderTest, FreeImageReadsOnlyDdsAndOnlyUnderItsOwnName)
     EXPECT_TRUE(FreeImage_IsPluginEnabled(FIF_DDS));
 }
 
-TEST_F(ImageDecoderTest, OpenCvReadsWhatQtDoesNot)
+TEST_F(ImageDecoderTest, JpegTwoThousandAndPfmNeedAnInstalledDecoder)
 {
-    // A PFM of 2 x 1 floating-point pixels, little-endian (negative scale):
-    // red, then blue.
-    QByteArray pfm("PF\n2 1\n-1.0\n");
-    for (const float value : {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}) {
-        pfm.append(reinterpret_cast<const char*>(&value), 4);
+    // This layer links no decoder for them: a clear reason, after the
+    // declared size was checked.
+    const QByteArray pfm = QByteArray("PF\n2 1\n-1.0\n") + QByteArray(24, '\0');
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"small.j2k", DeclaringJ2kBytes(4, 4), "J2K is not supported"},
+        {"two.pfm", pfm, "PFM is not supported"},
+        {"huge.j2k", DeclaringJ2kBytes(100000, 100000), "too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image;
+        QString error;
+        EXPECT_FALSE(DecodeImageFile(Write(QString::fromLatin1(c.name), c.bytes), image, error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_TRUE(image.isNull());
     }
-    ASSERT_EQ(GetImageDecoderKind("pfm"), ImageDecoderKind::OpenCv);
+    EXPECT_EQ(GetImageDecoderKind("jp2"), ImageDecoderKind::None);
+    EXPECT_EQ(GetImageDecoderKind("pfm"), ImageDecoderKind::None);
+
+    // An installed decoder gets the whole file and the checked size, is not
+    // asked about a huge one, and cannot hand back more than the budget.
+    int calls = 0;
+    QSize seen;
+    QSize answer(4, 4);
+    SetImageDecodeHandler(ImageDecoderKind::OpenCv,
+        [&](const QByteArray& bytes, const QByteArray& format, const QSize& declared, QImage& image, QString&) {
+            ++calls;
+            seen = declared;
+            EXPECT_EQ(format, QByteArray("j2k"));
+            EXPECT_EQ(bytes, DeclaringJ2kBytes(4, 4));
+            image = QImage(answer, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            return true;
+        });
+    EXPECT_EQ(GetImageDecoderKind("jp2"), ImageDecoderKind::OpenCv);
     QImage image;
     QString error;
-    ASSERT_TRUE(DecodeImageFile(Write(QStringLiteral("two.pfm"), pfm), image, error)) << error.toStdString();
-    ASSERT_EQ(image.size(), QSize(2, 1));
-    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 255));
+    ASSERT_TRUE(DecodeImageBytes(DeclaringJ2kBytes(4, 4), image, error)) << error.toStdString();
+    EXPECT_EQ(seen, QSize(4, 4));
+    EXPECT_EQ(image.size(), QSize(4, 4));
+    EXPECT_FALSE(DecodeImageBytes(DeclaringJ2kBytes(100000, 100000), image, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("too large"))) << error.toStdString();
+    EXPECT_EQ(calls, 1);
+    answer = QSize(8, 8);
+    QImage small;
+    EXPECT_FALSE(DecodeImageBytes(DeclaringJ2kBytes(4, 4), small, error, 16));
+    EXPECT_TRUE(error.contains(QStringLiteral("damaged"))) << error.toStdString();
+    EXPECT_TRUE(small.isNull());
 }
 
 TEST_F(ImageDecoderTest, LimitBitmapSizeRefusesAHugeCanvasBeforeRescaling)
@@ -506,7 +548,6 @@ TEST_F(ImageDecoderTest, SniffingTable)
     }
     EXPECT_EQ(GetImageDecoderKind("mng"), ImageDecoderKind::None);
     EXPECT_EQ(GetImageDecoderKind("svg"), ImageDecoderKind::None);
-    EXPECT_EQ(GetImageDecoderKind("jp2"), ImageDecoderKind::OpenCv);
     EXPECT_EQ(GetImageDecoderKind("iff"), ImageDecoderKind::None);
     EXPECT_EQ(GetImageDecoderKind("dds"), ImageDecoderKind::FreeImage);
 }
