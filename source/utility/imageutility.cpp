@@ -1,6 +1,7 @@
 #include "utility/imageutility.h"
 
 #include "utility/freeimagefile.h"
+#include "utility/imagedecoder.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
 #include "utility/tsassert.h"
@@ -8,16 +9,17 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDebug>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSize>
 
-#include <FreeImage.h>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,41 +27,27 @@
 namespace Tessaro {
 namespace {
 
-// Bicubic filter of FreeImage_Rescale, used for every size limit here.
-constexpr int kLimitFilter = FILTER_BICUBIC;
-
-// The bitmap as a 32-bit ARGB picture, top row first (FreeImage keeps the
-// bottom row first). The bitmap itself is left to the caller.
-QImage ToArgbImage(FIBITMAP* bitmap)
+// Scales a decoded picture whose longer side exceeds 4096 down to 4096 (the
+// other side in proportion, truncated, at least 1).
+QImage ImageUtilityLimitSize(const QImage& image)
 {
-    FIBITMAP* converted = FreeImage_ConvertTo32Bits(bitmap);
-    if (!converted) {
-        return QImage();
+    const int width = image.width();
+    const int height = image.height();
+    const int limit = static_cast<int>(kMaxLoadedImageSide);
+    if (width <= limit && height <= limit) {
+        return image;
     }
-    const unsigned width = FreeImage_GetWidth(converted);
-    const unsigned height = FreeImage_GetHeight(converted);
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-    if (!image.isNull()) {
-        for (unsigned y = 0; y < height; ++y) {
-            std::memcpy(image.scanLine(static_cast<int>(y)), FreeImage_GetScanLine(converted, static_cast<int>(height - 1 - y)),
-                static_cast<std::size_t>(width) * 4);
-        }
-    }
-    FreeImage_Unload(converted);
-    return image;
+    const int longer = std::max(width, height);
+    const int shorter = std::min(width, height);
+    const int scaledShorter = std::max(1, static_cast<int>(static_cast<long long>(shorter) * limit / longer));
+    const QSize size = width >= height ? QSize(limit, scaledShorter) : QSize(scaledShorter, limit);
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// Size limit, conversion and mirror of a loaded bitmap, which is unloaded.
-QImage TakeLimitedImage(FIBITMAP* bitmap)
+// A decoded picture as the 32-bit ARGB picture the callers get, size-limited.
+QImage ImageUtilityPrepare(const QImage& decoded)
 {
-    float scale = 1.0f;
-    bitmap = LimitBitmapSize(bitmap, scale, kLimitFilter);
-    if (!bitmap) {
-        return QImage();
-    }
-    QImage image = ToArgbImage(bitmap);
-    FreeImage_Unload(bitmap);
-    return image;
+    return ImageUtilityLimitSize(decoded).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -69,12 +57,14 @@ bool LoadPixmapFile(QPixmap& pixmap, const QString& path)
     if (GetFileExtension(path) == QLatin1String("xtex")) {
         return false;
     }
-    FIBITMAP* bitmap = LoadFreeImageBitmap(path);
-    if (!bitmap) {
-        AppendBugReportText(QStringLiteral("Image loading error"), QStringLiteral("E12004"), __FILE__, __LINE__);
+    QImage decoded;
+    QString error;
+    if (!DecodeImageFile(path, decoded, error)) {
+        AppendBugReportText(QStringLiteral("Image loading error: %1 (%2)").arg(error, path), QStringLiteral("E12004"),
+            __FILE__, __LINE__);
         return false;
     }
-    const QImage image = TakeLimitedImage(bitmap);
+    const QImage image = ImageUtilityPrepare(decoded);
     if (image.isNull()) {
         return false;
     }
@@ -87,22 +77,18 @@ bool LoadPixmapFromBytes(QPixmap& pixmap, const QByteArray* bytes)
     if (!bytes || bytes->isEmpty()) {
         return false;
     }
-    // FreeImage only reads the block, despite its non-const parameter.
-    FIMEMORY* stream = FreeImage_OpenMemory(
-        reinterpret_cast<BYTE*>(const_cast<char*>(bytes->constData())), static_cast<DWORD>(bytes->size()));
-    if (!stream) {
+    QImage decoded;
+    QString error;
+    QByteArray format = SniffImageFormat(bytes->left(64), QString());
+    if (format.isEmpty()) {
+        // Bytes that tell nothing are tried as PNG, as they always were.
+        format = "png";
+    }
+    if (!DecodeImageBytes(*bytes, decoded, error, kMaxImagePixels, format)) {
+        qDebug().noquote() << QStringLiteral("LoadPixmapFromBytes: ") + error;
         return false;
     }
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(stream, 0);
-    if (format == FIF_UNKNOWN) {
-        format = FIF_PNG;
-    }
-    FIBITMAP* bitmap = FreeImage_LoadFromMemory(format, stream, 0);
-    FreeImage_CloseMemory(stream);
-    if (!bitmap) {
-        return false;
-    }
-    const QImage image = TakeLimitedImage(bitmap);
+    const QImage image = ImageUtilityPrepare(decoded);
     if (image.isNull()) {
         return false;
     }
@@ -126,9 +112,12 @@ QPixmap GetScaledPixmap(const QSize& size, const QString& path)
     if (GetFileExtension(path).contains(QLatin1String("svg"))) {
         pixmap = GetIconPixmap(path, size);
     } else {
-        const QPixmap loaded(path);
-        if (!loaded.isNull()) {
-            pixmap = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage loaded;
+        QString error;
+        if (DecodeImageFile(path, loaded, error)) {
+            pixmap = QPixmap::fromImage(loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        } else {
+            qDebug().noquote() << QStringLiteral("GetScaledPixmap: ") + error;
         }
     }
     if (pixmap.isNull()) {
@@ -159,25 +148,29 @@ QPixmap RenderSvgPixmap(const QSize& size, const QString& path)
 
 bool ConvertImageToPng(QString& path)
 {
-    const int format = GetFreeImageFileType(path);
-    if (format == FIF_PNG) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    if (SniffImageFormat(file.read(64), GetFileExtension(path)) == "png") {
         return true;
     }
-    FIBITMAP* bitmap = LoadFreeImageFile(format, path);
-    if (!bitmap) {
+    file.close();
+    QImage image;
+    QString error;
+    if (!DecodeImageFile(path, image, error)) {
+        qDebug().noquote() << QStringLiteral("ConvertImageToPng: ") + error + QStringLiteral(" - ") + path;
         return false;
     }
     QString folder;
     if (!GetTemporaryFolderPath(folder)) {
-        FreeImage_Unload(bitmap);
         return false;
     }
     // Only the file name's extension changes; a "." in the work folder's
     // path must not be taken for it.
     const QString newPath = AppendSlash(folder) + ReplaceFileExtension(GetFileNameFromPath(path), QStringLiteral("png"));
-    const bool saved = SaveFreeImageFile(FIF_PNG, bitmap, newPath);
-    FreeImage_Unload(bitmap);
-    if (!saved) {
+    QSaveFile saved(newPath);
+    if (!saved.open(QIODevice::WriteOnly) || !image.save(&saved, "PNG") || !saved.commit()) {
         return false;
     }
     path = newPath;

@@ -15,34 +15,38 @@ class QSize;
 namespace Tessaro {
 
 // Image loading and small image helpers shared by the interface, the asset
-// container and the savers. Files are read through FreeImage (any
-// characters in the path); a loaded picture is limited to 4096 pixels on
+// container and the savers. Pictures are decoded by DecodeImageFile and
+// DecodeImageBytes (imagedecoder.h: maintained readers, the declared size
+// checked before decoding); a loaded picture is limited to 4096 pixels on
 // its longer side and becomes 32-bit ARGB.
 
 // Loads an image file into pixmap. False, with pixmap untouched, for the
 // program's own ".xtex" textures (extension exactly "xtex", no message) and
-// for files FreeImage cannot read, which are reported with
-// "Image loading error" and "E12004" (bug report and error dialog).
+// for files that cannot be decoded (unknown or refused format, a declared
+// size above kMaxImagePixels, damaged data), which are reported with
+// "Image loading error", the reason and the path, and "E12004" (bug report
+// and error dialog).
 bool LoadPixmapFile(QPixmap& pixmap, const QString& path);
 // Loads image bytes held in memory; the format comes from the content, PNG
 // when it cannot be told. False for no or empty bytes and for bytes that do
-// not load.
+// not load (the reason goes to Qt's debug output).
 bool LoadPixmapFromBytes(QPixmap& pixmap, const QByteArray* bytes);
 
 // The pixmap of QIcon(path) at size (normal mode, off state); null for an
 // invalid size.
 QPixmap GetIconPixmap(const QString& path, const QSize& size);
 // An SVG file (extension containing "svg") as GetIconPixmap gives it; any
-// other file loaded by Qt and scaled to size keeping its aspect ratio. Null
-// for an empty path; a null result leaves a debug line.
+// other file decoded by DecodeImageFile and scaled to size keeping its
+// aspect ratio. Null for an empty path; a null result leaves a debug line.
 QPixmap GetScaledPixmap(const QSize& size, const QString& path);
 // A transparent pixmap of size with the SVG file rendered over all of it;
 // null for an empty path.
 QPixmap RenderSvgPixmap(const QSize& size, const QString& path);
 
 // Converts an image file that is not PNG into a PNG file in a fresh work
-// folder and points path at it; a PNG file is kept as it is. False when the
-// file cannot be loaded or the PNG cannot be written (path unchanged).
+// folder and points path at it; a PNG file (by its content) is kept as it
+// is. False when the file cannot be decoded or the PNG cannot be written
+// (path unchanged).
 bool ConvertImageToPng(QString& path);
 
 // "data:image/png;base64" for PNG bytes, "data:image/jpeg;base64" for JPEG

@@ -1,6 +1,7 @@
 #include "scenegraph/material/image.h"
 
 #include "scenegraph/value/tsmap.h"
+#include "utility/imagedecoder.h"
 #include "utility/pathutility.h"
 
 #include <QFileInfo>
@@ -104,9 +105,13 @@ const QPixmap* Image::GetPixmap()
 {
     if (!m_PixmapTried) {
         m_PixmapTried = true;
-        auto pixmap = std::make_unique<QPixmap>();
-        if (!m_BitmapFilePath.isEmpty() && pixmap->load(m_BitmapFilePath) && !pixmap->isNull()) {
-            m_pPixmap = std::move(pixmap);
+        QImage decoded;
+        QString error;
+        if (!m_BitmapFilePath.isEmpty() && DecodeImageFile(m_BitmapFilePath, decoded, error)) {
+            auto pixmap = std::make_unique<QPixmap>(QPixmap::fromImage(decoded));
+            if (!pixmap->isNull()) {
+                m_pPixmap = std::move(pixmap);
+            }
         }
     }
     return m_pPixmap.get();
@@ -123,7 +128,8 @@ void Image::ComputeTransparencyFlags()
     m_FirstChannelAllMax = true;
     m_FirstChannelAllZero = false;
     QImage image;
-    if (m_BitmapFilePath.isEmpty() || !image.load(m_BitmapFilePath) || image.isNull()) {
+    QString error;
+    if (m_BitmapFilePath.isEmpty() || !DecodeImageFile(m_BitmapFilePath, image, error)) {
         return;
     }
     image = image.convertToFormat(QImage::Format_ARGB32);

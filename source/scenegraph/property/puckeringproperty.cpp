@@ -7,7 +7,7 @@
 #include "scenegraph/property/legacystream.h"
 #include "scenegraph/sceneobject/stylelibraryhandle.h"
 #include "scenegraph/value/tsmap.h"
-#include "utility/freeimagefile.h"
+#include "utility/imagedecoder.h"
 #include "utility/pathutility.h"
 #include "utility/programfolders.h"
 #include "utility/stringfileio.h"
@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <FreeImage.h>
 
 #include <cmath>
 
@@ -786,25 +785,14 @@ void PuckeringProperty::UpdateThumbnail()
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         return;
     }
-    FIBITMAP* loaded = LoadFreeImageBitmap(path);
-    if (loaded == nullptr) {
+    QImage image;
+    QString error;
+    if (!DecodeImageFile(path, image, error) || image.width() <= 0 || image.height() <= 0) {
         return;
     }
-    FIBITMAP* bitmap = FreeImage_ConvertTo32Bits(loaded);
-    UnloadFreeImageBitmap(loaded);
-    if (bitmap == nullptr) {
-        return;
-    }
-    const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
-    const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
-    const int pitch = static_cast<int>(FreeImage_GetPitch(bitmap));
-    if (width <= 0 || height <= 0) {
-        UnloadFreeImageBitmap(bitmap);
-        return;
-    }
-    // The bitmap is stored bottom-up; mirroring also detaches the pixels.
-    const QImage image = QImage(FreeImage_GetBits(bitmap), width, height, pitch, QImage::Format_ARGB32).mirrored();
-    UnloadFreeImageBitmap(bitmap);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width();
+    const int height = image.height();
 
     // A strip three times as wide as high, taken from the top-left corner.
     const QImage strip =

@@ -9,6 +9,7 @@
 #include "scenegraph/value/littleendian.h"
 #include "utility/apierrorlist.h"
 #include "utility/fileutility.h"
+#include "utility/imagedecoder.h"
 #include "utility/messagedialog.h"
 #include "utility/messagedialogkind.h"
 #include "utility/pathutility.h"
@@ -23,6 +24,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -493,8 +495,7 @@ bool TsFileProvider::ReadImage(QImage& image, std::uint32_t offset, std::uint32_
     if (m_path.isEmpty() || !m_bValid || m_headerVersion < 2 || offset == 0 || size == 0) {
         return false;
     }
-    QByteArray bytes;
-    return ReadFileRange(offset, size, bytes) && image.loadFromData(bytes);
+    return ReadStoredImage(image, offset, size);
 }
 
 bool TsFileProvider::ReadStoredImage(QImage& target, std::uint32_t offset, std::uint32_t size) const
@@ -503,7 +504,18 @@ bool TsFileProvider::ReadStoredImage(QImage& target, std::uint32_t offset, std::
         return false;
     }
     QByteArray bytes;
-    return ReadFileRange(offset, size, bytes) && target.loadFromData(bytes);
+    if (!ReadFileRange(offset, size, bytes)) {
+        return false;
+    }
+    // Stored pictures are written as PNG: nothing else is decoded, and the
+    // declared size is checked before any pixel is allocated.
+    QString error;
+    if (!DecodeImageBytes(bytes, target, error, kMaxStoredPicturePixels, "png")) {
+        qDebug().noquote() << QStringLiteral("TsFileProvider: stored picture refused: ") + error + QStringLiteral(" - ")
+                + m_path;
+        return false;
+    }
+    return true;
 }
 
 bool TsFileProvider::GetThumbnail(QImage& image)

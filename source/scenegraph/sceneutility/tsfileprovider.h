@@ -95,7 +95,8 @@ public:
     bool GetTopstitchBackThumbnail(QImage& image);
     bool GetFabricThumbnail(QImage& image);
     bool GetCustomFabricThumbnail(QImage& image);
-    // Decodes the bytes at offset (header version 2 or more).
+    // Decodes the PNG bytes at offset (header version 2 or more); other
+    // formats and pictures above kMaxStoredPicturePixels are refused.
     bool ReadImage(QImage& image, std::uint32_t offset, std::uint32_t size) const;
 
     // Content.

@@ -1,6 +1,7 @@
 #include "utility/opensift/featureutils.h"
 
 #include "utility/opensift/featurewarning.h"
+#include "utility/imagedecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/core/core_c.h>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -65,31 +67,35 @@ IplImage* stack_images(const IplImage* first, const IplImage* second)
     return stacked;
 }
 
-namespace {
-
-IplImage* CopyOfMat(const cv::Mat& mat)
-{
-    IplImage header = cvIplImage(mat);
-    return cvCloneImage(&header);
-}
-
-} // namespace
-
 IplImage* load_image(const char* filename, int channels)
 {
-    // A missing file is an ordinary failure; checked first so that the
-    // decoder library does not log about it.
+    // A missing file is an ordinary failure; checked first so that no
+    // message is written about it.
     if (!filename || (channels != 1 && channels != 3) || !QFileInfo(QFile::decodeName(filename)).isFile()) {
         return nullptr;
     }
+    // The shared decoder reads the declared size and refuses a huge one
+    // before any pixel is allocated.
+    QImage decoded;
+    QString error;
+    if (!DecodeImageFile(QFile::decodeName(filename), decoded, error)) {
+        std::fprintf(stderr, "Warning: load_image(): %s, %s, line %d\n", error.toLocal8Bit().constData(),
+                     TS_FEATURE_SOURCE, __LINE__);
+        return nullptr;
+    }
     try {
-        const cv::Mat mat = cv::imread(filename, channels == 1 ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR);
-        if (mat.empty()) {
-            return nullptr;
+        // Grey the way OpenCV's reader greyed files before (its weights).
+        IplImage* colour = image_from_qimage(decoded, 3);
+        if (!colour || channels == 3) {
+            return colour;
         }
-        return CopyOfMat(mat);
-    } catch (const cv::Exception& error) {
-        std::fprintf(stderr, "Warning: load_image(): %s, %s, line %d\n", error.what(), TS_FEATURE_SOURCE, __LINE__);
+        IplImage* grey = cvCreateImage(cvSize(colour->width, colour->height), IPL_DEPTH_8U, 1);
+        cv::Mat target = cv::cvarrToMat(grey);
+        cv::cvtColor(cv::cvarrToMat(colour), target, cv::COLOR_BGR2GRAY);
+        cvReleaseImage(&colour);
+        return grey;
+    } catch (const cv::Exception& exception) {
+        std::fprintf(stderr, "Warning: load_image(): %s, %s, line %d\n", exception.what(), TS_FEATURE_SOURCE, __LINE__);
         return nullptr;
     }
 }
