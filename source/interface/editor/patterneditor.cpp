@@ -86,17 +86,7 @@ void PatternEditor::UndoStep(UnReFunction* step)
     if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(step)) {
         cloth->SwapViewPivot(self);
     }
-    if (step->IsUpdatePropertyPanel()) {
-        ReshowPropertyPanels();
-    }
-    Synchronize(IsUndoCommit(GetHistoryIndex()), false);
-    UpdateView2D();
-    Library* library = Library::GetInstance();
-    MainFrameBase* mainFrame = library->GetMainFrame();
-    if (mainFrame && level > 3 && library->GetApplicationState() == 4) {
-        mainFrame->RebuildColorwayList();
-    }
-    RefreshChangedElementTypes(false);
+    FinishHistoryStep(*step, level, IsUndoCommit(GetHistoryIndex()));
 }
 
 void PatternEditor::RedoStep(UnReFunction* step)
@@ -110,10 +100,15 @@ void PatternEditor::RedoStep(UnReFunction* step)
     if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(step)) {
         cloth->SwapViewPivotOnRedo(self);
     }
-    if (step->IsUpdatePropertyPanel()) {
+    FinishHistoryStep(*step, level, step->IsSyncBoundary());
+}
+
+void PatternEditor::FinishHistoryStep(const UnReFunction& step, int level, bool commit)
+{
+    if (step.IsUpdatePropertyPanel()) {
         ReshowPropertyPanels();
     }
-    Synchronize(step->IsSyncBoundary(), false);
+    Synchronize(commit, false);
     UpdateView2D();
     Library* library = Library::GetInstance();
     MainFrameBase* mainFrame = library->GetMainFrame();

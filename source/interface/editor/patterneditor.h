@@ -48,6 +48,9 @@ public:
     // the property panel, the synchronisation and the refreshes.
     void UndoStep(UnReFunction* step);
     void RedoStep(UnReFunction* step);
+    // What undo and redo share once the step has run: panels, the
+    // synchronisation with its commit flag, the views and colourways.
+    void FinishHistoryStep(const UnReFunction& step, int level, bool commit);
     // Marks the current step as a synchronisation boundary when commit is
     // set and takes the step's level (raised to the pending level in commit
     // mode); without commit the level is kept as pending. Above level 2, or

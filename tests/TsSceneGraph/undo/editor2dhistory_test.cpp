@@ -13,19 +13,9 @@ using ::Tessaro::Test::UnReLog;
 using ::Tessaro::Test::UnReProbeAvatar;
 using ::Tessaro::Test::UnReProbeCloth;
 
-class Editor2DHistoryTest : public ::testing::Test
+class Editor2DHistoryTest : public ::Tessaro::Test::UnReLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        Library::DestroyInstance();
-        Library::GetInstance()->SetMainFrame(&mainFrame);
-    }
-    void TearDown() override
-    {
-        Library::GetInstance()->SetMainFrame(nullptr);
-        Library::DestroyInstance();
-    }
 
     // Appends a step titled title holding a cloth record for every 'c' and an
     // avatar record for every 'a' of kinds.
@@ -59,7 +49,6 @@ protected:
         EXPECT_EQ(mainFrame.markedHistoryEntry, editor->GetHistoryIndex()) << "line " << line;
     }
 
-    ::Tessaro::Test::UnReProbeMainFrame mainFrame;
     UnReLog log;
     std::shared_ptr<PatternEditor> editor = std::make_shared<PatternEditor>();
 };

@@ -30,19 +30,9 @@ protected:
     }
 };
 
-class PatternEditorHistoryTest : public ::testing::Test
+class PatternEditorHistoryTest : public ::Tessaro::Test::UnReLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        Library::DestroyInstance();
-        Library::GetInstance()->SetMainFrame(&mainFrame);
-    }
-    void TearDown() override
-    {
-        Library::GetInstance()->SetMainFrame(nullptr);
-        Library::DestroyInstance();
-    }
 
     std::unique_ptr<UnReProbeCloth> Record(const char* name, int level = 0, ChangedElementTypes types = {},
         bool refreshAfterPush = false)
@@ -51,7 +41,6 @@ protected:
             editor, QString(), name, &log, level, std::move(types), refreshAfterPush);
     }
 
-    ::Tessaro::Test::UnReProbeMainFrame mainFrame;
     UnReLog log;
     std::shared_ptr<CountingPatternEditor> editor = std::make_shared<CountingPatternEditor>();
 };

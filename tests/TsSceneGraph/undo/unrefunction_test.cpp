@@ -14,21 +14,10 @@ using ::Tessaro::Test::UnReLog;
 using ::Tessaro::Test::UnReProbeAvatar;
 using ::Tessaro::Test::UnReProbeCloth;
 
-class UnReFunctionTest : public ::testing::Test
+class UnReFunctionTest : public ::Tessaro::Test::UnReLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        Library::DestroyInstance();
-        Library::GetInstance()->SetMainFrame(&mainFrame);
-    }
-    void TearDown() override
-    {
-        Library::GetInstance()->SetMainFrame(nullptr);
-        Library::DestroyInstance();
-    }
 
-    ::Tessaro::Test::UnReProbeMainFrame mainFrame;
     std::shared_ptr<PatternEditor> editor = std::make_shared<PatternEditor>();
 };
 

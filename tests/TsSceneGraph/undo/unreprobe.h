@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenegraph/library.h"
 #include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/undo/unrefunction.h"
 
@@ -7,6 +8,8 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QVariant>
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
@@ -123,6 +126,24 @@ public:
     std::vector<std::pair<int, bool>> refreshedTabs;
     QStringList historyList;
     int markedHistoryEntry = -1;
+};
+
+// A fresh Library per test whose main frame is the probe.
+class UnReLibraryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Library::DestroyInstance();
+        Library::GetInstance()->SetMainFrame(&mainFrame);
+    }
+    void TearDown() override
+    {
+        Library::GetInstance()->SetMainFrame(nullptr);
+        Library::DestroyInstance();
+    }
+
+    UnReProbeMainFrame mainFrame;
 };
 
 // The text a FILE-writing dump produced.

@@ -34,19 +34,9 @@ public:
     std::vector<std::shared_ptr<Shape2D>> pivotAfter;
 };
 
-class UnReSelectionTest : public ::testing::Test
+class UnReSelectionTest : public ::Tessaro::Test::UnReLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        Library::DestroyInstance();
-        Library::GetInstance()->SetMainFrame(&mainFrame);
-    }
-    void TearDown() override
-    {
-        Library::GetInstance()->SetMainFrame(nullptr);
-        Library::DestroyInstance();
-    }
 
     static std::vector<SelectedElement> Records(const std::vector<std::shared_ptr<Element>>& elements)
     {
@@ -57,7 +47,6 @@ protected:
         return records;
     }
 
-    ::Tessaro::Test::UnReProbeMainFrame mainFrame;
     std::shared_ptr<SelectionWatchingEditor> editor = std::make_shared<SelectionWatchingEditor>();
 };
 
