@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,6 +40,7 @@ class Texture;
 class TextureService;
 class TsFileInfo;
 class UnitsAndModesService;
+class View2DBase;
 class ViewControlService;
 
 // The document state of the running application, reached through one getter.
@@ -104,6 +107,9 @@ public:
     // utilities.
     MainFrameBase* GetMainFrame() const { return m_pMainFrame; }
     void SetMainFrame(MainFrameBase* mainFrame);
+    // The 2D pattern window's service interface; null without a 2D view.
+    View2DBase* GetView2D() const { return m_pView2D; }
+    void SetView2D(View2DBase* view) { m_pView2D = view; }
     // The crash service installed by main(); not owned; null until then.
     ICrashHandleService* GetCrashHandleService() const;
     void SetCrashHandleService(ICrashHandleService* service);
@@ -163,8 +169,19 @@ public:
     float ConvertToMillimetres(double value) const;
     int GetCurrent3DMode() const;
     void SetCurrent3DMode(int mode);
+    // The application state and the actions that undo records take their
+    // titles from (UnitsAndModesService). The current tool action comes from
+    // the main frame; null without one.
+    int GetApplicationState() const;
+    void SetApplicationState(int state);
+    QObject* GetTriggeringAction() const;
+    void SetTriggeringAction(QObject* action);
+    void ClearTriggeringAction();
+    QObject* GetCurrentToolAction() const;
     // Progress of a long operation (DisplayStateService).
     void SetProgress(const QString& text, int percent);
+    bool IsBusy() const;
+    void SetBusy(bool busy);
 
     // View-control bindings and input state (ViewControlService).
     AVPreset& GetViewControlPreset();
@@ -241,6 +258,7 @@ private:
     std::unique_ptr<SceneStateService> m_pSceneState;
     std::unique_ptr<TextureService> m_pTextures;
     MainFrameBase* m_pMainFrame = nullptr;
+    View2DBase* m_pView2D = nullptr;
     std::shared_ptr<IPatternEditor> m_pPatternEditor;
 };
 

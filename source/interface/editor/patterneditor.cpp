@@ -5,7 +5,13 @@
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/sewing/seamlinepairgroup.h"
 #include "scenegraph/cloth/stitch/thickparametricline.h"
+#include "scenegraph/library.h"
 #include "scenegraph/sceneobject/element.h"
+#include "scenegraph/sceneutility/mainframebase.h"
+#include "scenegraph/sceneutility/view2dbase.h"
+#include "scenegraph/undo/unremultipleoperations.h"
+
+#include <algorithm>
 
 namespace Tessaro {
 
@@ -31,7 +37,203 @@ void PatternEditor::SetShowFlag(bool on, const TsShowFlags& mask)
     }
 }
 
-PatternEditor::~PatternEditor() = default;
+PatternEditor::~PatternEditor()
+{
+    // The records go while the document they name is still whole.
+    ClearHistory();
+}
+
+void PatternEditor::PushUndoOperation(std::unique_ptr<UnReFunction> record, bool skipAutoSave, bool commit)
+{
+    if (!record) {
+        return;
+    }
+    const std::shared_ptr<Editor2D> self = GetSharedEditor2D();
+    auto step = std::make_unique<UnReMultipleOperations>(self, record->GetTitle());
+    step->AddOperation(std::move(record));
+    // The post-push fix-ups of trims, bindings, button groups and quad meshes
+    // join the step here once those items exist.
+    AppendHistoryEntry(std::move(step));
+
+    if (Synchronize(commit, false) == 2) {
+        Undo();
+        DiscardRedo();
+        return;
+    }
+    // The automatic save (skipAutoSave false, level above 3) joins here with
+    // the document writer.
+    (void)skipAutoSave;
+    RefreshChangedElementTypes(true);
+}
+
+void PatternEditor::Undo()
+{
+    UnReFunction* step = GetCurrentStep();
+    if (!step) {
+        return;
+    }
+    UndoStep(step);
+    SetHistoryIndex(GetHistoryIndex() - 1);
+}
+
+void PatternEditor::Redo()
+{
+    if (Library::GetInstance()->IsBusy()) {
+        return;
+    }
+    UnReFunction* step = GetHistoryStep(GetHistoryIndex() + 1);
+    if (!step) {
+        return;
+    }
+    SetHistoryIndex(GetHistoryIndex() + 1);
+    RedoStep(step);
+}
+
+void PatternEditor::UndoStep(UnReFunction* step)
+{
+    if (!step) {
+        return;
+    }
+    const std::shared_ptr<Editor2D> self = GetSharedEditor2D();
+    step->Undo(self);
+    const int level = step->GetUpdateType();
+    if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(step)) {
+        cloth->SwapViewPivot(self);
+    }
+    if (step->IsUpdatePropertyPanel()) {
+        ReshowPropertyPanels();
+    }
+    Synchronize(IsUndoCommit(GetHistoryIndex()), false);
+    UpdateView2D();
+    Library* library = Library::GetInstance();
+    MainFrameBase* mainFrame = library->GetMainFrame();
+    if (mainFrame && level > 3 && library->GetApplicationState() == 4) {
+        mainFrame->RebuildColorwayList();
+    }
+    RefreshChangedElementTypes(false);
+}
+
+void PatternEditor::RedoStep(UnReFunction* step)
+{
+    if (!step) {
+        return;
+    }
+    const std::shared_ptr<Editor2D> self = GetSharedEditor2D();
+    step->Redo(self);
+    const int level = step->GetUpdateType();
+    if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(step)) {
+        cloth->SwapViewPivotOnRedo(self);
+    }
+    if (step->IsUpdatePropertyPanel()) {
+        ReshowPropertyPanels();
+    }
+    Synchronize(step->IsSyncBoundary(), false);
+    UpdateView2D();
+    Library* library = Library::GetInstance();
+    MainFrameBase* mainFrame = library->GetMainFrame();
+    if (mainFrame && level > 3 && library->GetApplicationState() == 4) {
+        mainFrame->RebuildColorwayList();
+    }
+    RefreshChangedElementTypes(false);
+}
+
+bool PatternEditor::IsUndoCommit(int position) const
+{
+    if (position <= 0) {
+        return true;
+    }
+    if (GetHistoryStep(position - 1)->IsSyncBoundary()) {
+        return true;
+    }
+    // No step since the last boundary below may have recreated the cloth.
+    for (int i = position - 1; i >= 0; --i) {
+        UnReFunction* below = GetHistoryStep(i);
+        if (below->IsSyncBoundary()) {
+            break;
+        }
+        if (below->GetUpdateType() == 8) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int PatternEditor::Synchronize(bool commit, bool force)
+{
+    constexpr int kRecreateClothLevel = 8;
+    UnReFunction* step = GetCurrentStep();
+    if (commit && step) {
+        step->SetSyncBoundary(true);
+    }
+    // The patterns' own modification levels join the step's level once
+    // shapes keep one.
+    int level = force ? kRecreateClothLevel : GetStepLevel(commit, GetHistoryIndex());
+    if (!commit) {
+        m_pendingLevel = std::max(m_pendingLevel, level);
+    }
+    if (!force && level <= 2) {
+        // Levels 1 and 2 only let the patterns refresh themselves.
+        return 0;
+    }
+    if (!force) {
+        level = std::max(level, PrepareStepLevel(commit, GetHistoryIndex()));
+    }
+    const bool ok = SynchronizeGarment(level);
+    if (commit) {
+        m_pendingLevel = 0;
+    }
+    return ok ? 1 : 2;
+}
+
+int PatternEditor::PrepareStepLevel(bool commit, int index)
+{
+    if (UnReFunction* step = GetHistoryStep(index)) {
+        step->RaiseModifiedLevels();
+    }
+    return GetStepLevel(commit, index);
+}
+
+int PatternEditor::GetStepLevel(bool commit, int index) const
+{
+    UnReFunction* step = GetHistoryStep(index);
+    if (!step) {
+        return 0;
+    }
+    const int level = step->GetUpdateType();
+    return commit ? std::max(level, m_pendingLevel) : level;
+}
+
+void PatternEditor::RefreshChangedElementTypes(bool afterPush)
+{
+    MainFrameBase* mainFrame = Library::GetInstance()->GetMainFrame();
+    UnReFunction* step = GetCurrentStep();
+    if (!mainFrame || !step) {
+        return;
+    }
+    if (afterPush && !step->NeedsRefreshAfterPush()) {
+        return;
+    }
+    mainFrame->RefreshChangedElementTypes(step->GetChangedElementTypes());
+}
+
+void PatternEditor::UpdateView2D()
+{
+    if (View2DBase* view = Library::GetInstance()->GetView2D()) {
+        view->Update();
+    }
+}
+
+bool PatternEditor::SynchronizeGarment(int /*level*/)
+{
+    return true;
+}
+
+void PatternEditor::ReshowPropertyPanels()
+{
+    if (MainFrameBase* mainFrame = Library::GetInstance()->GetMainFrame()) {
+        mainFrame->RebuildPropertyPanel();
+    }
+}
 
 QString PatternEditor::MakeUniqueName(const QString& name) const
 {

@@ -2,6 +2,7 @@
 
 #include "interface/editor/patternblockmanager.h"
 #include "interface/tsshowflags.h"
+#include "scenegraph/editor2d.h"
 #include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/patternlist.h"
 #include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
@@ -21,17 +22,51 @@ class ClothJoint;
 class Element;
 class TrimMatMesh;
 class TsProperty;
+class UnReFunction;
 class Zipper;
 
-// The garment's 2D document: it holds the patterns and the garment's items
-// and offers the garment-wide operations.
-class PatternEditor : public IPatternEditor
+// The garment's 2D document: it holds the patterns and the garment's items,
+// offers the garment-wide operations and keeps the undo history.
+class PatternEditor : public Editor2D, public IPatternEditor
 {
 public:
     PatternEditor();
     PatternEditor(const PatternEditor&) = delete;
     PatternEditor& operator=(const PatternEditor&) = delete;
     ~PatternEditor() override;
+
+    // Undo history. A push wraps the record in a new step titled with the
+    // record's title, drops the redo tail, appends the step and synchronises
+    // at the step's level; a step whose synchronisation fails is undone and
+    // dropped at once. Then the object browser refreshes when the step asks
+    // for it (NeedsRefreshAfterPush).
+    void PushUndoOperation(std::unique_ptr<UnReFunction> record, bool skipAutoSave, bool commit) override;
+    void Undo() override;
+    // Refused while the Library is busy.
+    void Redo() override;
+    // One step's undo or redo with everything the editor does around it: the
+    // records, the pivot swap of a garment record that is a step by itself,
+    // the property panel, the synchronisation and the refreshes.
+    void UndoStep(UnReFunction* step);
+    void RedoStep(UnReFunction* step);
+    // Marks the current step as a synchronisation boundary when commit is
+    // set and takes the step's level (raised to the pending level in commit
+    // mode); without commit the level is kept as pending. Above level 2, or
+    // when forced, the step first raises its objects' levels and the garment
+    // is synchronised: 1 when that succeeded, 2 when it failed. Otherwise
+    // 0.
+    int Synchronize(bool commit, bool force);
+    // The step's RaiseModifiedLevels (when index >= 0), then GetStepLevel.
+    int PrepareStepLevel(bool commit, int index);
+    // 0 below index 0, else the step's GetUpdateType, raised to the pending
+    // level when commit is set.
+    int GetStepLevel(bool commit, int index) const;
+    int GetPendingLevel() const { return m_pendingLevel; }
+    // Hands the current step's changed panels to the main frame; with
+    // afterPush only when the step asks for it.
+    void RefreshChangedElementTypes(bool afterPush);
+    // Asks the 2D window to repaint; nothing without one.
+    void UpdateView2D();
 
     PatternList& GetPatternList() override { return m_patternList; }
     const PatternList& GetPatternList() const override { return m_patternList; }
@@ -97,7 +132,20 @@ public:
     // Shows (or-s in) or hides (and-s out) the flags of the mask.
     void SetShowFlag(bool on, const TsShowFlags& mask);
 
+protected:
+    // The 2D-to-3D synchronisation at a level of 3 to 8; false when it
+    // failed. The cloth's own subsystems build it; until then there is
+    // nothing to rebuild and it succeeds.
+    virtual bool SynchronizeGarment(int level);
+    // Re-shows the panels of the first selected element after a step that
+    // carries updatePropertyPanel: the main frame's property panel.
+    virtual void ReshowPropertyPanels();
+
 private:
+    // Whether undoing the step at the position synchronises in commit mode.
+    bool IsUndoCommit(int position) const;
+
+    int m_pendingLevel = 0;
     PatternList m_patternList;
     SeamLinePairGroupList m_seamLinePairGroupList;
     PatternBlockManager m_patternBlockManager;

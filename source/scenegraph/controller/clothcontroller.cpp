@@ -21,4 +21,13 @@ std::shared_ptr<ClothController> ClothController::GetSharedClothController()
     return LockSharedFromThis<ClothController>(this);
 }
 
+void ClothController::SetSelectedVertices(const VertexSelection& vertices, bool clearFirst)
+{
+    if (clearFirst) {
+        m_selectedVertices = vertices;
+    } else {
+        m_selectedVertices.insert(vertices.begin(), vertices.end());
+    }
+}
+
 } // namespace Tessaro

@@ -4,6 +4,8 @@
 #include "scenegraph/controller/controller.h"
 
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace Tessaro {
 
@@ -24,6 +26,16 @@ public:
     void ResetSimulation();
 
     std::shared_ptr<ClothController> GetSharedClothController();
+
+    // Marked cloth vertices, each (pattern position in the controller's
+    // pattern list, vertex index), as the brush selection tools paint them.
+    using VertexSelection = std::set<std::pair<int, int>>;
+    // With clearFirst the earlier marks go; otherwise the vertices join them.
+    void SetSelectedVertices(const VertexSelection& vertices, bool clearFirst);
+    const VertexSelection& GetSelectedVertices() const { return m_selectedVertices; }
+
+private:
+    VertexSelection m_selectedVertices;
 };
 
 } // namespace Tessaro

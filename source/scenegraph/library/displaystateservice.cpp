@@ -28,6 +28,16 @@ void Library::SetProgress(const QString& text, int percent)
     m_pDisplayState->SetProgress(text, percent);
 }
 
+bool Library::IsBusy() const
+{
+    return m_pDisplayState->IsBusy();
+}
+
+void Library::SetBusy(bool busy)
+{
+    m_pDisplayState->SetBusy(busy);
+}
+
 std::uint32_t Library::GetCurrentColorwayIndex() const
 {
     return m_pDisplayState->GetCurrentColorwayIndex();

@@ -26,11 +26,15 @@ public:
     // Progress of a long operation; a text and a percentage. Without a
     // progress display nothing is shown.
     void SetProgress(const QString& text, int percent);
+    // While a long operation runs the editor refuses to redo.
+    bool IsBusy() const { return m_bBusy; }
+    void SetBusy(bool busy) { m_bBusy = busy; }
 
 private:
     ClothControllerDisplayState m_clothDisplayState;
     std::uint32_t m_currentColorwayIndex = 0;
     int m_colorwayCount = 1;
+    bool m_bBusy = false;
 };
 
 } // namespace Tessaro

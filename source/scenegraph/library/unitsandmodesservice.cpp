@@ -1,6 +1,7 @@
 #include "scenegraph/library/unitsandmodesservice.h"
 
 #include "scenegraph/library.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 
 namespace Tessaro {
 
@@ -76,6 +77,36 @@ int Library::GetCurrent3DMode() const
 void Library::SetCurrent3DMode(int mode)
 {
     m_pUnitsAndModes->SetCurrent3DMode(mode);
+}
+
+int Library::GetApplicationState() const
+{
+    return m_pUnitsAndModes->GetApplicationState();
+}
+
+void Library::SetApplicationState(int state)
+{
+    m_pUnitsAndModes->SetApplicationState(state);
+}
+
+QObject* Library::GetTriggeringAction() const
+{
+    return m_pUnitsAndModes->GetTriggeringAction();
+}
+
+void Library::SetTriggeringAction(QObject* action)
+{
+    m_pUnitsAndModes->SetTriggeringAction(action);
+}
+
+void Library::ClearTriggeringAction()
+{
+    m_pUnitsAndModes->ClearTriggeringAction();
+}
+
+QObject* Library::GetCurrentToolAction() const
+{
+    return m_pMainFrame ? m_pMainFrame->GetCurrentToolAction() : nullptr;
 }
 
 } // namespace Tessaro

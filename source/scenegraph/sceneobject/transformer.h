@@ -73,6 +73,9 @@ public:
     std::shared_ptr<Transformer> SharedFromThis();
 
     const TransformerList& GetChildren() const { return listChildren; }
+    // Empties the child list without detaching the children and without
+    // notifications; a hierarchy deposit refills it at once.
+    void ClearChildList() { listChildren.clear(); }
     std::uint32_t GetIndex() const { return uiIndex; }
     void SetIndex(std::uint32_t index) { uiIndex = index; }
     std::uint32_t GetSelfID() const { return uiSelfID; }

@@ -148,7 +148,7 @@ void Transformer3D::StoreJointEditState()
 
 void Transformer3D::RecordJointEdit(UnReMultipleOperations& record)
 {
-    record.AddOperation(std::make_unique<UnReEditAvatarJoint>(
+    record.AddOperation(std::make_unique<UnReEditAvatarJoint>(nullptr,
         GetSharedTransformer3D(), m4SavedMatrix, v3SavedJointScale, v3SavedJointRotation, v3SavedJointTranslation));
 }
 

@@ -43,4 +43,37 @@ void MainFrameBase::NotifyElementRenamed(std::shared_ptr<Element> element, const
     element.reset();
 }
 
+QObject* MainFrameBase::GetCurrentToolAction()
+{
+    return nullptr;
+}
+
+void MainFrameBase::RefreshGradingPanel() { }
+
+void MainFrameBase::RefreshAnimationDock() { }
+
+void MainFrameBase::RefreshColorwayList() { }
+
+void MainFrameBase::RebuildColorwayList() { }
+
+void MainFrameBase::RebuildPropertyPanel() { }
+
+void MainFrameBase::RefreshObjectBrowserTab(int /*key*/, bool /*rebuild*/) { }
+
+void MainFrameBase::RefreshChangedElementTypes(const std::unordered_map<int, bool>& types)
+{
+    constexpr int kPropertyPanelKey = 7;
+    bool rebuildPropertyPanel = false;
+    for (const auto& [key, rebuild] : types) {
+        if (key == kPropertyPanelKey) {
+            rebuildPropertyPanel = true;
+        } else {
+            RefreshObjectBrowserTab(key, rebuild);
+        }
+    }
+    if (rebuildPropertyPanel) {
+        RebuildPropertyPanel();
+    }
+}
+
 } // namespace Tessaro

@@ -6,8 +6,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <unordered_map>
 
 class QImage;
+class QObject;
 class QSize;
 
 namespace Tessaro {
@@ -59,6 +61,26 @@ public:
     // The defaults do nothing.
     virtual void PushSimulationStateAndStop();
     virtual void PopSimulationState();
+
+    // The action of the active tool (the 2D tool's while the 2D window is
+    // active, else the 3D tool's); null by default. Undo records take their
+    // icon and text from it.
+    virtual QObject* GetCurrentToolAction();
+
+    // Panels that undo and redo refresh. The defaults do nothing.
+    virtual void RefreshGradingPanel();
+    virtual void RefreshAnimationDock();
+    virtual void RefreshColorwayList();
+    virtual void RebuildColorwayList();
+    // Rebuilds the property panel for the first selected element.
+    virtual void RebuildPropertyPanel();
+    // Refreshes one object-browser tab (keys 0 Scene to 6 Grading); with
+    // rebuild its list is built anew.
+    virtual void RefreshObjectBrowserTab(int key, bool rebuild);
+
+    // The panels a history step names: every key but 7 refreshes its tab,
+    // key 7 rebuilds the property panel.
+    void RefreshChangedElementTypes(const std::unordered_map<int, bool>& types);
 };
 
 } // namespace Tessaro

@@ -2,6 +2,7 @@
 
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/sceneobject/element.h"
+#include "scenegraph/uidelement.h"
 
 namespace Tessaro {
 
@@ -14,5 +15,12 @@ SelectedElement::SelectedElement(std::shared_ptr<Element> element)
 }
 
 SelectedElement::~SelectedElement() = default;
+
+void SelectedElement::Restore() const
+{
+    if (const std::shared_ptr<Element> element = UIDElement::GetInstance()->FindElement(*this)) {
+        element->Select();
+    }
+}
 
 } // namespace Tessaro

@@ -23,6 +23,9 @@ public:
     const std::shared_ptr<Element>& GetElement() const { return m_pElement; }
     std::uint32_t GetID() const { return m_uiID; }
     bool IsEntireShape() const { return m_bEntireShape; }
+    // Selects the element again when the id registry still maps the id to
+    // it; nothing otherwise.
+    void Restore() const;
 
 private:
     std::shared_ptr<Element> m_pElement;

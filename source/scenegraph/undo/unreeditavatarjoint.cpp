@@ -4,9 +4,10 @@
 
 namespace Tessaro {
 
-UnReEditAvatarJoint::UnReEditAvatarJoint(const std::shared_ptr<Transformer3D>& joint, const Mat4& matrix,
-    const Vec3& scale, const Vec3& rotation, const Vec3& translation)
-    : UnReFunctionAvatar(QStringLiteral("Edit Avatar Joint"))
+UnReEditAvatarJoint::UnReEditAvatarJoint(const std::shared_ptr<Editor2D>& editor,
+    const std::shared_ptr<Transformer3D>& joint, const Mat4& matrix, const Vec3& scale, const Vec3& rotation,
+    const Vec3& translation)
+    : UnReFunctionAvatar(editor, QStringLiteral("Edit Avatar Joint"))
     , m_wpJoint(joint)
     , m_matrix(matrix)
     , m_scale(scale)
@@ -17,12 +18,12 @@ UnReEditAvatarJoint::UnReEditAvatarJoint(const std::shared_ptr<Transformer3D>& j
 
 UnReEditAvatarJoint::~UnReEditAvatarJoint() = default;
 
-void UnReEditAvatarJoint::Undo(IPatternEditor* /*context*/)
+void UnReEditAvatarJoint::Undo(std::shared_ptr<Editor2D> /*editor*/)
 {
     Swap();
 }
 
-void UnReEditAvatarJoint::Redo(IPatternEditor* /*context*/)
+void UnReEditAvatarJoint::Redo(std::shared_ptr<Editor2D> /*editor*/)
 {
     Swap();
 }

@@ -15,12 +15,13 @@ class Transformer3D;
 class UnReEditAvatarJoint : public UnReFunctionAvatar
 {
 public:
-    UnReEditAvatarJoint(const std::shared_ptr<Transformer3D>& joint, const Mat4& matrix, const Vec3& scale,
-        const Vec3& rotation, const Vec3& translation);
+    // The editor is not kept; an empty one is fine.
+    UnReEditAvatarJoint(const std::shared_ptr<Editor2D>& editor, const std::shared_ptr<Transformer3D>& joint,
+        const Mat4& matrix, const Vec3& scale, const Vec3& rotation, const Vec3& translation);
     ~UnReEditAvatarJoint() override;
 
-    void Undo(IPatternEditor* context) override;
-    void Redo(IPatternEditor* context) override;
+    void Undo(std::shared_ptr<Editor2D> editor) override;
+    void Redo(std::shared_ptr<Editor2D> editor) override;
 
 private:
     void Swap();

@@ -86,7 +86,7 @@ TEST(Transformer3DJointEdit, UndoingTheRecordRestoresMatrixAndVectors)
     scene.spine->StoreJointEditState();
     const Mat4 before = scene.spine->GetMatrix();
 
-    UnReMultipleOperations step(QStringLiteral("Edit joint"));
+    UnReMultipleOperations step(nullptr, QStringLiteral("Edit joint"));
     scene.spine->EditJointRotationZ(45.0f, step);
     scene.spine->EditJointScaleY(3.0f, step);
     scene.spine->RebuildJointMatrix();

@@ -4,6 +4,8 @@
 #include "scenegraph/cloth/shape2d/fabricshape2d.h"
 #include "scenegraph/geometry/mat4.h"
 
+#include <unordered_map>
+
 namespace Tessaro {
 
 // A garment piece: a closed 2D outline with everything it carries into the
@@ -37,11 +39,17 @@ public:
     // inner shapes.
     void CollectShapes(Shape2DList& shapes);
 
+    // Weights that the 3D brush tools painted on the pattern's cloth
+    // vertices, by vertex index; SetBrushWeight adds the vertex when absent.
+    void SetBrushWeight(int vertex, float weight) { m_brushWeights[vertex] = weight; }
+    const std::unordered_map<int, float>& GetBrushWeights() const { return m_brushWeights; }
+
 private:
     void SetHalfSymmetry(bool halfSymmetric, bool withLinked);
 
     Shape2DList m_innerShapeList;
     bool bHalfSymmetric = false;
+    std::unordered_map<int, float> m_brushWeights;
 };
 
 } // namespace Tessaro
