@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class QXmlStreamWriter;
@@ -56,6 +57,14 @@ struct NotchAlphaLess
     }
 };
 using NotchSet = std::set<std::shared_ptr<Notch>, NotchAlphaLess>;
+
+class Line;
+struct LineOutlineRecord;
+class SymmetryInfos;
+
+// The notch placed on each line while a notch is spread over linked lines;
+// a line keeps the first notch entered for it.
+using LineNotchMap = std::unordered_map<std::shared_ptr<Line>, std::shared_ptr<Notch>>;
 
 // One segment of a 2D shape's outline between two outline points: straight,
 // an interpolating cubic curve, a cubic Bezier curve or a circular arc. Its
@@ -404,6 +413,138 @@ public:
     std::uint32_t GetAvatarTapeVertexCount() const { return m_uiAvatarTapeVertexCount; }
     void SetAvatarTapeVertexCount(std::uint32_t count) { m_uiAvatarTapeVertexCount = count; }
     bool IsAvatarTape() const { return m_iAvatarTapeIndex >= 0; }
+
+    // ===== Editing, linked lines, notches, ownership and initialisation =====
+    // (lineediting.cpp, linenotches.cpp, linelinked.cpp, lineinitialize.cpp)
+
+    // --- Control points of this line alone. Each point given takes the
+    // line's parent shape. The "Reversely" forms serve a linked line that
+    // runs the other way: they mirror the point in the shape's symmetric
+    // frame, make it unselectable and place it counted from the end; without
+    // a parent shape they change nothing.
+    void insertControlPoint(std::size_t index, const std::shared_ptr<Point>& point);
+    void insertControlPointReversely(std::size_t index, const std::shared_ptr<Point>& point);
+    void pushBackControlPoint(const std::shared_ptr<Point>& point);
+    void pushBackControlPointReversely(const std::shared_ptr<Point>& point);
+    void setControlPoint(std::size_t index, const std::shared_ptr<Point>& point);
+    void setControlPointReversely(std::size_t index, const std::shared_ptr<Point>& point);
+    void setControlPointList(const PointList& points);
+    // Takes the given points themselves, mirrored, in reverse order.
+    void setControlPointListReversely(const PointList& points);
+    void eraseControlPoint(std::size_t index);
+    void eraseControlPointReversely(std::size_t index);
+    void ClearControlPoints();
+    // Control points without size positions get offsets interpolated from
+    // the nearest points of the line (end points included) that have them.
+    void InterpolateMissingSizePositions();
+    // Pads every control point's size positions with its position up to n.
+    void PadControlPointSizePositions(std::size_t count);
+
+    // A curve point (kind 2) must lie more than 0.55 from both end points
+    // and from the last control point; other kinds are always valid.
+    bool isValidNewControlPoint(const Vec2& position, std::int32_t kind) const;
+    // Appends a new control point; empty (and no change) when refused.
+    std::shared_ptr<Point> AddControlPoint(const Vec2& position, std::int32_t kind,
+                                           const std::vector<Vec2>& sizePositions);
+    std::shared_ptr<Point> AddControlPoint(const Vec2& position, std::int32_t kind);
+
+    // --- Control points across linked lines: the edit is applied to this
+    // line, a deselected copy to every linked line running the same way, a
+    // mirrored copy to every line running the other way; then the links are
+    // refreshed. No two lines share a Point.
+    void InsertControlPoint(std::size_t index, const std::shared_ptr<Point>& point);
+    void PushBackControlPoint(const std::shared_ptr<Point>& point);
+    void SetControlPoint(std::size_t index, const std::shared_ptr<Point>& point);
+    void SetControlPointList(const PointList& points);
+    // The Bezier handle at index (0 or 1) of a two-handle kind-3 line whose
+    // handle-binding flag equals handleBinded; empty otherwise.
+    std::shared_ptr<Point> GetBezierHandle(std::size_t index, bool select, bool handleBinded);
+    void ApplySizeToControlPoints(int size);
+    void ApplySizeToLinkedControlPoints(int size, bool withSymmetry);
+    // Moves the control points to (i + 1)/(n + 1) of the present curve.
+    void RedistributeControlPoints();
+    void CopyControlPointsFromSymmetricPartners();
+
+    // --- Linked lines.
+    // The lines linked to this one (this line first) that run the same way,
+    // and those that run the other way; outside a half-symmetric shape all
+    // go to sameWay.
+    void CollectLinkedLines(std::vector<std::shared_ptr<Line>>& sameWay,
+                            std::vector<std::shared_ptr<Line>>& opposite);
+    // Rebuilds the instance rings of this line and of its partner and
+    // relinks the partners, which relinks control points and notches.
+    void RefreshLinkedLines();
+    void LinkSymmetricPartner(const std::shared_ptr<Symmetry>& partner) override;
+    std::shared_ptr<Symmetry> UnlinkSymmetricPartner(SymmetryInfos* infos) override;
+    void LinkInstance(const std::shared_ptr<Instance>& other) override;
+    void UnlinkInstance(bool all) override;
+    void updateSymmetryForControlPoints(const std::shared_ptr<Line>& partner);
+    void updateSymmetryForNotches(const std::shared_ptr<Line>& partner);
+    void updateInstanceForControlPoints(const std::shared_ptr<Line>& other);
+    void updateInstanceForNotches(const std::shared_ptr<Line>& other);
+    void linkSymmetrySameDirection(const std::shared_ptr<Line>& partner);
+    void linkSymmetryInversely(const std::shared_ptr<Line>& partner);
+    void unselectControlPoints();
+    void updateControlPointIndices();
+    void DeselectLinkedControlPoints();
+    void UpdateLinkedControlPointIndices();
+
+    // --- Notches.
+    // One notch per alpha in [0, 1] (NaN refused), snapped to a line end
+    // within 0.55, at 1 - alpha when flip is set; each is appended to out,
+    // and enters the set unless a notch already holds its alpha.
+    void createNotchesIter(const std::vector<float>& alphas, std::vector<std::shared_ptr<Notch>>& out, bool flip,
+                           bool select);
+    // Takes the notch in (at 1 - alpha with flip) and records it for this
+    // line in lineNotches unless the line is there already. A notch with a
+    // NaN parameter is refused. True when the set took it.
+    bool InsertNotch(const std::shared_ptr<Notch>& notch, LineNotchMap& lineNotches, bool flip);
+    void CopyNotches(const std::shared_ptr<Line>& source);
+    void eraseNotch(const std::shared_ptr<Notch>& notch);
+    void AssignNotchSet(const NotchSet& notches);
+
+    // --- Ownership and whole-line passes.
+    void SelectLineOnly();
+    void DeselectLineOnly();
+    void SwapEndPoints();
+    void ClearPointGradingMarks();
+    void ResizeCurveSampleSizePositions(std::uint32_t count);
+    // position = out · mirror(in · position) for the end and control points.
+    void MirrorPoints(const Mat3& in, const Mat3& out);
+
+    // --- Initialisation.
+    void Initialize(const std::shared_ptr<Point>& start, const std::shared_ptr<Point>& end,
+                    const std::shared_ptr<Line>& templateLine, const std::vector<Vec2>& positions,
+                    std::int32_t kind, bool selected, const GIDInfo& gid, const GIDInfo& sourceGid,
+                    const GIDInfo& patternGidSource, const std::vector<std::vector<Vec2>>& sizePositions);
+    void InitializeWithoutControlPoints(const std::shared_ptr<Point>& start, const std::shared_ptr<Point>& end,
+                                        const std::shared_ptr<Line>& templateLine, bool selected,
+                                        const GIDInfo& gid, const GIDInfo& sourceGid,
+                                        const GIDInfo& patternGidSource);
+    // A line over points s .. e of the list; e = 0 or e < s closes on point 0.
+    void InitializeFromPointRange(const PointList& points, std::size_t startIndex, std::size_t endIndex,
+                                  const std::shared_ptr<Line>& templateLine, std::int32_t kind, bool selected,
+                                  const GIDInfo& gid, const GIDInfo& sourceGid, const GIDInfo& patternGidSource);
+    void setParentFromEndPoints();
+    bool hasEndPointSizePositions() const;
+    // Rubber band, seam taping (with a fabric of its own), side geometry and
+    // lock of the source; nothing for an empty source.
+    void CopyProperties(const std::shared_ptr<Line>& source);
+    // Everything of the source line but its links: the same end points, new
+    // copies of its control points, samples and notches, its ranges, index,
+    // mesh polyline, identity records and properties; with reparent also its
+    // parent shape. Nothing for the line itself.
+    void CopyFrom(const std::shared_ptr<Line>& source, bool reparent = false);
+    // A line of an outline record of an older package file, between the
+    // shape's points at the two indices (an end index past the points closes
+    // on point 0); the old quadratic kind becomes two Bezier handles.
+    void InitializeFromOutlineRecord(const LineOutlineRecord& record, std::size_t startIndex, std::size_t endIndex,
+                                     const PointList& points, bool closed, bool lastLine, const GIDInfo& shapeGid);
+    // True when the point is the line's start point (atStart) or end point.
+    bool HasEndPoint(const std::shared_ptr<Point>& point, bool atStart) const;
+    // The normal at t interpolated between the normals of the samples around
+    // it (the plain normal on a straight line); negated when side is false.
+    Vec2 GetSmoothNormal(float t, bool side) const;
 
 private:
     Vec2 GetPointRawPosition(std::size_t index) const;
