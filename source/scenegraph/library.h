@@ -112,6 +112,10 @@ public:
     const TsFileInfo& GetFileInfo(FileRecordKind kind) const;
     void SetFileInfo(FileRecordKind kind, const QString& path);
     void ResetFileInfo(FileRecordKind kind);
+    // The document's GID counter raised by one (DocumentFileService).
+    std::uint32_t NextGID();
+    // The document's pin-group counter (DocumentFileService).
+    std::uint32_t& GetPinGroupCounter();
 
     // Selection (SelectionService).
     void InvalidateSelectionOrder();

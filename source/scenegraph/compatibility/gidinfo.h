@@ -6,6 +6,15 @@
 
 namespace Tessaro {
 
+class TsMap;
+
+// Which of the two ids of a GIDInfo an operation looks at.
+enum class GIDKind
+{
+    Pattern,
+    Line,
+};
+
 // The global identity of a pattern or pattern line: the file it came from and
 // two global ids. Elements keep one; patterns, shapes and lines save it as
 // "mapGID".
@@ -30,6 +39,15 @@ public:
     void SetLineGID(std::uint32_t gid) { uiLineGID = gid; }
     void SetMirrorLine(bool mirrorLine) { bMirrorLine = mirrorLine; }
     void SetMakeQOR(bool makeQOR) { bMakeQOR = makeQOR; }
+
+    // Writes "sFilePath", "uiPatternGID", "uiLineGID", "bMirrorLine" and
+    // "bMakeQOR". With assign, AssignGIDIfNeeded for the chosen id first.
+    void Save(TsMap& map, GIDKind kind, bool assign);
+    // Reads each of the five keys that the map holds.
+    void Load(const TsMap& map);
+    // A record made for a partner file (bMakeQOR) whose chosen id is still 0
+    // takes the next value of the document's GID counter.
+    void AssignGIDIfNeeded(GIDKind kind);
 
     // Same pattern GID, line GID and mirror flag; the path and the generate
     // flag do not count.

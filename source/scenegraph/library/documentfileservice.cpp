@@ -54,4 +54,14 @@ void Library::ResetFileInfo(FileRecordKind kind)
     m_pDocumentFiles->ResetFileInfo(kind);
 }
 
+std::uint32_t Library::NextGID()
+{
+    return m_pDocumentFiles->NextGID();
+}
+
+std::uint32_t& Library::GetPinGroupCounter()
+{
+    return m_pDocumentFiles->GetPinGroupCounter();
+}
+
 } // namespace Tessaro

@@ -26,6 +26,7 @@ enum class ElementTypeCode : std::int32_t {
     SewingStyleStitch = 28,
     ThickParametricLine = 29,
     Fabric = 34,
+    Pin = 35,
     Material = 38,
     TopstitchStyle = 42,
     MultiStitch = 43,

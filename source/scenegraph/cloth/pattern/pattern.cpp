@@ -1,5 +1,6 @@
 #include "scenegraph/cloth/pattern/pattern.h"
 
+#include "scenegraph/cloth/symmetry/utilityforlinkedprimitive.h"
 #include "scenegraph/geometry/geometry2d.h"
 #include "scenegraph/geometry/geometry3d.h"
 
@@ -28,6 +29,33 @@ Mat4 Pattern::GetTriangleFrameInverse3D(std::int32_t triangle, const Vec3& weigh
 float Pattern::AngleBetweenDirections(float a, float b)
 {
     return Tessaro::AngleBetweenDirections(a, b);
+}
+
+void Pattern::EnableHalfSymmetry(bool withLinked)
+{
+    SetHalfSymmetry(true, withLinked);
+}
+
+void Pattern::DisableHalfSymmetry(bool withLinked)
+{
+    SetHalfSymmetry(false, withLinked);
+}
+
+void Pattern::SetHalfSymmetry(bool halfSymmetric, bool withLinked)
+{
+    bHalfSymmetric = halfSymmetric;
+    if (!withLinked) {
+        return;
+    }
+    const std::shared_ptr<Pattern> self = LockSharedFromThis(this);
+    if (!self) {
+        return;
+    }
+    std::vector<std::shared_ptr<Pattern>> linked;
+    UtilityForLinkedPrimitive::GetLinkedPrimitives(self, true, true, linked);
+    for (const std::shared_ptr<Pattern>& pattern : linked) {
+        pattern->bHalfSymmetric = halfSymmetric;
+    }
 }
 
 void Pattern::CollectShapes(Shape2DList& shapes)

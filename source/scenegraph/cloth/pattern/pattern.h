@@ -23,6 +23,13 @@ public:
     // pattern's name.
     static float AngleBetweenDirections(float a, float b);
 
+    // The half-symmetry flag ("bHalfSymmetric"): set while the pattern's two
+    // halves are linked. With withLinked the patterns linked to this one
+    // (instances and symmetric partner) take the same flag.
+    bool IsHalfSymmetry() const override { return bHalfSymmetric; }
+    void EnableHalfSymmetry(bool withLinked);
+    void DisableHalfSymmetry(bool withLinked);
+
     // The pattern's inner shapes, holes included, in order.
     Shape2DList& GetInnerShapes() { return m_innerShapeList; }
     const Shape2DList& GetInnerShapes() const { return m_innerShapeList; }
@@ -31,7 +38,10 @@ public:
     void CollectShapes(Shape2DList& shapes);
 
 private:
+    void SetHalfSymmetry(bool halfSymmetric, bool withLinked);
+
     Shape2DList m_innerShapeList;
+    bool bHalfSymmetric = false;
 };
 
 } // namespace Tessaro

@@ -46,6 +46,10 @@ public:
     virtual std::shared_ptr<Pattern> GetParentPattern() const { return wpParentPattern.lock(); }
     void SetParentPattern(const std::shared_ptr<Pattern>& pattern) { wpParentPattern = pattern; }
 
+    // Whether the shape is one outline holding both halves of a symmetric
+    // piece; a plain shape is not, a pattern answers its own flag.
+    virtual bool IsHalfSymmetry() const { return false; }
+
     // Whether the shape takes part in an operation on the current selection:
     // the whole-selection test (children included with withChildren).
     virtual bool IsIncludedInSelection(bool withChildren) { return IsWhollySelected(withChildren); }

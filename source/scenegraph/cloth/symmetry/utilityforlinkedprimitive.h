@@ -4,6 +4,8 @@
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "utility/tsassert.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -61,22 +63,52 @@ std::shared_ptr<T> GetLinkedSource(const std::shared_ptr<T>& obj, bool searchIns
 }
 
 // Appends obj's ring, then its partner's ring (found through the ring when obj
-// has no direct partner).
+// has no direct partner). Each object is listed once: a partner that is obj
+// itself, or that lies in obj's own ring, adds nothing more, so that a
+// relative move applied over the list moves every object once.
 template <class T>
 void CollectLinkedPrimitives(const std::shared_ptr<T>& obj, std::vector<std::shared_ptr<T>>& out)
 {
+    const std::size_t first = out.size();
     CollectLinkChain(obj, out);
     const std::shared_ptr<T> partner = GetLinkedSource(obj, true);
     if (!partner) {
         return;
     }
-    if (partner == obj) {
-        out.push_back(partner);
+    // The link runs both ways.
+    TS_ASSERT_RECOVER(partner == obj || GetLinkedSource(partner, false), (void)0);
+    std::vector<std::shared_ptr<T>> partnerRing;
+    CollectLinkChain(partner, partnerRing);
+    for (std::shared_ptr<T>& member : partnerRing) {
+        if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), member) == out.end()) {
+            out.push_back(std::move(member));
+        }
+    }
+}
+
+// Splits obj's linked set by side: obj's ring (obj first) goes to sameSide and
+// its partner's ring to otherSide; an object already listed on either side is
+// not listed again. A relative edit then applies as it is on sameSide and
+// mirrored on otherSide. Both lists are emptied first.
+template <class T>
+void CollectLinkedPrimitivesPerSide(const std::shared_ptr<T>& obj, std::vector<std::shared_ptr<T>>& sameSide,
+                                    std::vector<std::shared_ptr<T>>& otherSide)
+{
+    sameSide.clear();
+    otherSide.clear();
+    CollectLinkChain(obj, sameSide);
+    const std::shared_ptr<T> partner = GetLinkedSource(obj, true);
+    if (!partner) {
         return;
     }
-    // The link runs both ways.
-    TS_ASSERT_RECOVER(GetLinkedSource(partner, false), (void)0);
-    CollectLinkChain(partner, out);
+    std::vector<std::shared_ptr<T>> partnerRing;
+    CollectLinkChain(partner, partnerRing);
+    for (std::shared_ptr<T>& member : partnerRing) {
+        if (std::find(sameSide.begin(), sameSide.end(), member) == sameSide.end()
+            && std::find(otherSide.begin(), otherSide.end(), member) == otherSide.end()) {
+            otherSide.push_back(std::move(member));
+        }
+    }
 }
 
 // Appends obj and the objects linked to it by the chosen kinds of link, obj
