@@ -132,6 +132,21 @@ void Line::CollectSelectedElements(std::vector<SelectedElement>& /*selected*/)
 void Line::SetParent(const std::shared_ptr<Shape2D>& shape)
 {
     m_parentShape = shape;
+    for (const std::shared_ptr<Point>& point : {m_startPoint, m_endPoint}) {
+        if (point) {
+            point->SetParent(shape);
+        }
+    }
+    for (const std::shared_ptr<Point>& point : m_controlPoints) {
+        if (point) {
+            point->SetParent(shape);
+        }
+    }
+    for (const std::shared_ptr<Point>& point : m_curvePoints) {
+        if (point) {
+            point->SetParent(shape);
+        }
+    }
 }
 
 std::shared_ptr<Line> Line::GetSharedLine()

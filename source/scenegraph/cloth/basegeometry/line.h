@@ -130,7 +130,8 @@ public:
     void SetEndPoint(const std::shared_ptr<Point>& point) { m_endPoint = point; }
     // The shape whose outline holds the line; empty when gone or never set.
     std::shared_ptr<Shape2D> GetParentShape() const { return m_parentShape.lock(); }
-    // Stores the owning shape (weakly).
+    // Stores the owning shape (weakly) and passes it on to the end points,
+    // the control points and the samples.
     void SetParent(const std::shared_ptr<Shape2D>& shape);
     // Own shared pointer, empty while no shared pointer owns the line.
     std::shared_ptr<Line> GetSharedLine();

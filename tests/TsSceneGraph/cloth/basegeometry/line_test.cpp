@@ -1,6 +1,7 @@
 #include "scenegraph/cloth/basegeometry/line.h"
 
 #include "scenegraph/cloth/basegeometry/point.h"
+#include "scenegraph/cloth/shape2d/shape2d.h"
 #include "scenegraph/sceneobject/tsshared.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,22 @@ TEST(LineDataModelTest, BezierLineUsesTwoHandlesAndKeepsThemUnselected)
     EXPECT_FALSE(curve->IsSelected());
     for (const auto& point : curve->GetControlPointList()) {
         EXPECT_FALSE(point->IsSelected());
+    }
+}
+
+TEST(LineDataModelTest, SetParentReachesEveryPointOfTheLine)
+{
+    const auto shape = MakeSharedObject<Shape2D>();
+    const auto line = MakeSharedObject<Line>();
+    line->SetStartPoint(MakeSharedObject<Point>());
+    line->SetEndPoint(MakeSharedObject<Point>());
+    line->GetControlPointList().push_back(LineModelKindPoint(2));
+    line->GetCurvePoints().push_back(MakeSharedObject<Point>());
+    line->SetParent(shape);
+    EXPECT_EQ(line->GetParentShape(), shape);
+    for (const auto& point : {line->GetStartPoint(), line->GetEndPoint(), line->GetControlPointList()[0],
+                              line->GetCurvePoints()[0]}) {
+        EXPECT_EQ(point->GetParentShape(), shape);
     }
 }
 
