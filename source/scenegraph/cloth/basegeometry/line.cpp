@@ -60,6 +60,7 @@ void Line::Init()
     m_bDoubleSide = false;
     m_bShowStyleLine = true;
 
+    m_measure2D.Reset();
     m_parentShape.reset();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "scenegraph/cloth/basegeometry/pointlist.h"
+#include "scenegraph/cloth/clothitems/measure/measure2d.h"
+#include "scenegraph/cloth/clothitems/pin/pinlist.h"
 #include "scenegraph/cloth/symmetry/instance.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/compatibility/gidinfo.h"
@@ -179,8 +181,11 @@ public:
     const GIDInfo& GetSourceGIDInfo() const { return m_sourceGidInfo; }
 
     // --- Things attached to the line.
-    std::vector<std::shared_ptr<Pin>>& GetPins() { return m_pins; }
-    const std::vector<std::shared_ptr<Pin>>& GetPins() const { return m_pins; }
+    PinList& GetPins() { return m_pins; }
+    const PinList& GetPins() const { return m_pins; }
+    // Which 2D measures of the line are shown.
+    Measure2D& GetMeasure2D() { return m_measure2D; }
+    const Measure2D& GetMeasure2D() const { return m_measure2D; }
     NotchSet& GetNotches() { return m_notches; }
     const NotchSet& GetNotches() const { return m_notches; }
     std::vector<std::shared_ptr<ParametricChalkPoint>>& GetChalkPoints() { return m_chalkPoints; }
@@ -553,6 +558,7 @@ private:
     std::shared_ptr<Point> LoadControlPoint(const TsMap& pointMap, std::uint32_t kind);
     void ThinLoadedCurvePoints();
     void LoadNotches(const TsMap& map);
+    void SaveNotches(TsMap& map) const;
 
     template <class V>
     V MeshPolylinePosition(float t, const V* positions, std::uint32_t& first, std::uint32_t& second, float& ratio,
@@ -561,7 +567,7 @@ private:
     std::shared_ptr<Point> m_startPoint;
     std::shared_ptr<Point> m_endPoint;
     LineParamRange m_listRange;
-    std::vector<std::shared_ptr<Pin>> m_pins;
+    PinList m_pins;
     GIDInfo m_gidInfo;
     GIDInfo m_sourceGidInfo;
     std::weak_ptr<Shape2D> m_parentShape;
@@ -595,6 +601,7 @@ private:
     std::int32_t m_iSideRadiusPercent = kDefaultSideRadiusPercent;
     bool m_bDoubleSide = false;
     bool m_bShowStyleLine = true;
+    Measure2D m_measure2D;
 };
 
 } // namespace Tessaro
