@@ -54,8 +54,8 @@ TEST(TsShowFlagsTest, IndexesBeyondTheSetAreRefusedWithoutChange)
 TEST(TsShowFlagsTest, NewEditorShowsTheDefaultFlags)
 {
     PatternEditor editor;
-    const std::set<std::uint64_t> shown {0, 2, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 25, 26, 27, 28, 29,
-                                         31, 42, 47};
+    const std::set<std::uint64_t> shown {
+        0, 2, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 25, 26, 27, 28, 29, 31, 42, 47};
     for (std::uint64_t i = 0; i < TsShowFlags::kFlagCount; ++i) {
         EXPECT_EQ(editor.GetShowFlags().IsOn(i), shown.count(i) == 1) << "flag " << i;
     }

@@ -12,8 +12,8 @@ namespace {
 constexpr int kUnReChangeLineUpdateType = 8;
 } // namespace
 
-UnReChangeLine::UnReChangeLine(const std::shared_ptr<Editor2D>& editor,
-                               std::vector<std::shared_ptr<UndoLine>> snapshots, const QString& title)
+UnReChangeLine::UnReChangeLine(
+    const std::shared_ptr<Editor2D>& editor, std::vector<std::shared_ptr<UndoLine>> snapshots, const QString& title)
     : UnReFunctionCloth(editor, title)
     , m_snapshots(std::move(snapshots))
 {

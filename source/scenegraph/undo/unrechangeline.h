@@ -19,7 +19,7 @@ public:
     // At least one snapshot is expected; an empty list makes a record that
     // changes nothing.
     UnReChangeLine(const std::shared_ptr<Editor2D>& editor, std::vector<std::shared_ptr<UndoLine>> snapshots,
-                   const QString& title);
+        const QString& title);
     ~UnReChangeLine() override;
 
     void Undo(std::shared_ptr<Editor2D> editor) override;

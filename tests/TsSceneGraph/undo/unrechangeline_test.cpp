@@ -28,7 +28,8 @@ TEST(UnReChangeLineTest, UndoAndRedoExchangeTheControlPointsOfEveryLine)
     const auto first = shape->GetLineList()[0];
     const auto second = shape->GetLineList()[1];
     const PointList firstBefore = MakeOutlineTestPointList({UnReChangeLineTestPoint(20, -5)});
-    const PointList secondBefore = MakeOutlineTestPointList({UnReChangeLineTestPoint(45, 10), UnReChangeLineTestPoint(45, 30)});
+    const PointList secondBefore
+        = MakeOutlineTestPointList({UnReChangeLineTestPoint(45, 10), UnReChangeLineTestPoint(45, 30)});
     first->GetControlPointList() = firstBefore;
     second->GetControlPointList() = secondBefore;
 

@@ -96,7 +96,7 @@ void Line::setControlPoint(std::size_t index, const std::shared_ptr<Point>& poin
     if (!point) {
         return;
     }
-    TS_ASSERT_RECOVER(index < m_controlPoints.size(), return);
+    TS_ASSERT_RECOVER(index < m_controlPoints.size(), return );
     point->SetParent(shape);
     m_controlPoints[index] = point;
 }
@@ -107,7 +107,7 @@ void Line::setControlPointReversely(std::size_t index, const std::shared_ptr<Poi
     if (!shape || !point) {
         return;
     }
-    TS_ASSERT_RECOVER(index < m_controlPoints.size(), return);
+    TS_ASSERT_RECOVER(index < m_controlPoints.size(), return );
     point->SetParent(shape);
     LineEditingMirror(point);
     m_controlPoints[m_controlPoints.size() - 1 - index] = point;
@@ -182,7 +182,8 @@ void Line::InterpolateMissingSizePositions()
     std::vector<float> along(count, 0.0f);
     for (std::size_t i = 1; i < count; ++i) {
         const bool known = chain[i] && chain[i - 1];
-        along[i] = along[i - 1] + (known ? (chain[i]->GetLocalPosition() - chain[i - 1]->GetLocalPosition()).Length() : 0.0f);
+        along[i] = along[i - 1]
+            + (known ? (chain[i]->GetLocalPosition() - chain[i - 1]->GetLocalPosition()).Length() : 0.0f);
     }
     for (std::size_t k = 1; k + 1 < count; ++k) {
         if (!chain[k] || hasSizes(k)) {
@@ -254,8 +255,8 @@ bool Line::isValidNewControlPoint(const Vec2& position, std::int32_t kind) const
     return m_controlPoints.empty() || !m_controlPoints.back() || farFrom(m_controlPoints.back());
 }
 
-std::shared_ptr<Point> Line::AddControlPoint(const Vec2& position, std::int32_t kind,
-                                             const std::vector<Vec2>& sizePositions)
+std::shared_ptr<Point> Line::AddControlPoint(
+    const Vec2& position, std::int32_t kind, const std::vector<Vec2>& sizePositions)
 {
     if (!isValidNewControlPoint(position, kind)) {
         return {};
@@ -365,7 +366,7 @@ std::shared_ptr<Point> Line::GetBezierHandle(std::size_t index, bool select, boo
 
 void Line::ApplySizeToControlPoints(int size)
 {
-    TS_ASSERT_RECOVER(size >= 0, return);
+    TS_ASSERT_RECOVER(size >= 0, return );
     for (const std::shared_ptr<Point>& point : m_controlPoints) {
         if (point) {
             point->ApplySizePosition(static_cast<std::size_t>(size));

@@ -14,9 +14,9 @@
 namespace Tessaro {
 
 void Line::Initialize(const std::shared_ptr<Point>& start, const std::shared_ptr<Point>& end,
-                      const std::shared_ptr<Line>& templateLine, const std::vector<Vec2>& positions,
-                      std::int32_t kind, bool selected, const GIDInfo& gid, const GIDInfo& sourceGid,
-                      const GIDInfo& patternGidSource, const std::vector<std::vector<Vec2>>& sizePositions)
+    const std::shared_ptr<Line>& templateLine, const std::vector<Vec2>& positions, std::int32_t kind, bool selected,
+    const GIDInfo& gid, const GIDInfo& sourceGid, const GIDInfo& patternGidSource,
+    const std::vector<std::vector<Vec2>>& sizePositions)
 {
     InitializeWithoutControlPoints(start, end, nullptr, selected, gid, sourceGid, patternGidSource);
     if (!positions.empty()) {
@@ -34,9 +34,8 @@ void Line::Initialize(const std::shared_ptr<Point>& start, const std::shared_ptr
 }
 
 void Line::InitializeWithoutControlPoints(const std::shared_ptr<Point>& start, const std::shared_ptr<Point>& end,
-                                          const std::shared_ptr<Line>& templateLine, bool selected,
-                                          const GIDInfo& gid, const GIDInfo& sourceGid,
-                                          const GIDInfo& patternGidSource)
+    const std::shared_ptr<Line>& templateLine, bool selected, const GIDInfo& gid, const GIDInfo& sourceGid,
+    const GIDInfo& patternGidSource)
 {
     m_startPoint = start;
     m_endPoint = end;
@@ -54,17 +53,17 @@ void Line::InitializeWithoutControlPoints(const std::shared_ptr<Point>& start, c
 }
 
 void Line::InitializeFromPointRange(const PointList& points, std::size_t startIndex, std::size_t endIndex,
-                                    const std::shared_ptr<Line>& templateLine, std::int32_t kind, bool selected,
-                                    const GIDInfo& gid, const GIDInfo& sourceGid, const GIDInfo& patternGidSource)
+    const std::shared_ptr<Line>& templateLine, std::int32_t kind, bool selected, const GIDInfo& gid,
+    const GIDInfo& sourceGid, const GIDInfo& patternGidSource)
 {
-    TS_ASSERT_RECOVER(startIndex < points.size() && endIndex <= points.size(), return);
+    TS_ASSERT_RECOVER(startIndex < points.size() && endIndex <= points.size(), return );
     std::size_t closing = endIndex;
     if (endIndex == 0 || endIndex < startIndex) {
         // The run goes to the end of the list and closes on point 0.
         endIndex = points.size();
         closing = 0;
     }
-    TS_ASSERT_RECOVER(closing < points.size(), return);
+    TS_ASSERT_RECOVER(closing < points.size(), return );
     std::vector<Vec2> positions;
     std::vector<std::vector<Vec2>> sizePositions;
     std::vector<std::shared_ptr<Point>> sources;
@@ -77,7 +76,7 @@ void Line::InitializeFromPointRange(const PointList& points, std::size_t startIn
         sources.push_back(points[i]);
     }
     Initialize(points[startIndex], points[closing], templateLine, positions, kind, selected, gid, sourceGid,
-               patternGidSource, sizePositions);
+        patternGidSource, sizePositions);
     if (kind != static_cast<std::int32_t>(kBezier)) {
         return;
     }
@@ -227,8 +226,9 @@ void Line::MirrorPoints(const Mat3& in, const Mat3& out)
 {
     auto mirror = [&](const std::shared_ptr<Point>& point) {
         if (point) {
-            point->SetPosition(out.TransformPoint(Symmetry::GetSymmetricPosition(in.TransformPoint(point->GetLocalPosition()))),
-                               false);
+            point->SetPosition(
+                out.TransformPoint(Symmetry::GetSymmetricPosition(in.TransformPoint(point->GetLocalPosition()))),
+                false);
         }
     };
     mirror(m_startPoint);
@@ -239,7 +239,7 @@ void Line::MirrorPoints(const Mat3& in, const Mat3& out)
 }
 
 void Line::InitializeFromOutlineRecord(const LineOutlineRecord& record, std::size_t startIndex, std::size_t endIndex,
-                                      const PointList& points, bool closed, bool lastLine, const GIDInfo& shapeGid)
+    const PointList& points, bool closed, bool lastLine, const GIDInfo& shapeGid)
 {
     SetListRange(0.0f, 0.0f);
     m_gidInfo = record.gid;
@@ -249,7 +249,7 @@ void Line::InitializeFromOutlineRecord(const LineOutlineRecord& record, std::siz
     // the line without points (the shape drops it).
     if (startIndex >= points.size()) {
         tsError(QStringLiteral("Line start point out of range"), QString(), __FILE__, __LINE__,
-                QStringLiteral("start %1 of %2 points").arg(startIndex).arg(points.size()));
+            QStringLiteral("start %1 of %2 points").arg(startIndex).arg(points.size()));
         return;
     }
     // The closing line of an outline ends at the first point.

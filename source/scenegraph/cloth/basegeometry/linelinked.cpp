@@ -44,8 +44,7 @@ std::vector<std::shared_ptr<Notch>> LineLinkedNotches(const Line& line)
 }
 } // namespace
 
-void Line::CollectLinkedLines(std::vector<std::shared_ptr<Line>>& sameWay,
-                              std::vector<std::shared_ptr<Line>>& opposite)
+void Line::CollectLinkedLines(std::vector<std::shared_ptr<Line>>& sameWay, std::vector<std::shared_ptr<Line>>& opposite)
 {
     const std::shared_ptr<Line> self = LockSharedFromThis<Line>(this);
     if (!self) {
@@ -161,7 +160,7 @@ void Line::UnlinkInstance(bool all)
 void Line::updateSymmetryForControlPoints(const std::shared_ptr<Line>& partner)
 {
     const std::shared_ptr<Shape2D> shape = GetParentShape();
-    TS_ASSERT_RECOVER(shape, return);
+    TS_ASSERT_RECOVER(shape, return );
     if (!partner) {
         return;
     }
@@ -182,7 +181,7 @@ void Line::updateSymmetryForControlPoints(const std::shared_ptr<Line>& partner)
 void Line::updateSymmetryForNotches(const std::shared_ptr<Line>& partner)
 {
     const std::shared_ptr<Shape2D> shape = GetParentShape();
-    TS_ASSERT_RECOVER(shape, return);
+    TS_ASSERT_RECOVER(shape, return );
     if (!partner || m_notches.size() != partner->GetNotches().size()) {
         return;
     }

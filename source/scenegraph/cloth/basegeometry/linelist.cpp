@@ -270,8 +270,8 @@ bool LineList::HasLine(const std::shared_ptr<Point>& from, const std::shared_ptr
     });
 }
 
-void LineList::GetLinesBetweenPoints(std::vector<std::shared_ptr<Line>>& out, const std::shared_ptr<Point>& from,
-                                     const std::shared_ptr<Point>& to)
+void LineList::GetLinesBetweenPoints(
+    std::vector<std::shared_ptr<Line>>& out, const std::shared_ptr<Point>& from, const std::shared_ptr<Point>& to)
 {
     UpdateLineIndices();
     if (empty()) {
@@ -300,8 +300,8 @@ void LineList::GetLinesBetweenPoints(std::vector<std::shared_ptr<Line>>& out, co
     }
 }
 
-void LineList::CollectChainBetweenPoints(const std::shared_ptr<Point>& from, const std::shared_ptr<Point>& to,
-                                         LineList& out) const
+void LineList::CollectChainBetweenPoints(
+    const std::shared_ptr<Point>& from, const std::shared_ptr<Point>& to, LineList& out) const
 {
     if (!from || !to || from == to) {
         return;
@@ -581,8 +581,8 @@ float LineList::GetParamDelta(float a, float b) const
     return d;
 }
 
-float LineList::GetParamDelta(const std::shared_ptr<Line>& lineA, float tA, const std::shared_ptr<Line>& lineB,
-                              float tB) const
+float LineList::GetParamDelta(
+    const std::shared_ptr<Line>& lineA, float tA, const std::shared_ptr<Line>& lineB, float tB) const
 {
     TS_ASSERT_RECOVER(lineA && lineB, return 0.0f);
     return GetParamDelta(lineA->GetLineListParam(tA), lineB->GetLineListParam(tB));
@@ -593,8 +593,8 @@ float LineList::GetLengthDelta(float a, float b) const
     return GetParamDelta(a, b) * outlineLength;
 }
 
-float LineList::GetLengthDelta(const std::shared_ptr<Line>& lineA, float tA, const std::shared_ptr<Line>& lineB,
-                               float tB) const
+float LineList::GetLengthDelta(
+    const std::shared_ptr<Line>& lineA, float tA, const std::shared_ptr<Line>& lineB, float tB) const
 {
     return GetParamDelta(lineA, tA, lineB, tB) * outlineLength;
 }
@@ -647,7 +647,7 @@ float LineList::GetMiddleParam(float a, float b, bool forward) const
 }
 
 void LineList::SnapLineParam(const LineList& candidateLines, const std::vector<float>& candidateParams,
-                             const std::shared_ptr<Line>& line, float& t, float tolerance, bool useNotches) const
+    const std::shared_ptr<Line>& line, float& t, float tolerance, bool useNotches) const
 {
     if (!line) {
         return;
@@ -716,9 +716,8 @@ void LineList::SnapLineParam(const LineList& candidateLines, const std::vector<f
             if (std::isnan(alpha) || nearEnd) {
                 continue;
             }
-            const bool nearOther = std::any_of(params.begin(), params.end(), [&](float other) {
-                return std::fabs(GetLengthDelta(line, other, line, alpha)) < kLineListNotchMerge;
-            });
+            const bool nearOther = std::any_of(params.begin(), params.end(),
+                [&](float other) { return std::fabs(GetLengthDelta(line, other, line, alpha)) < kLineListNotchMerge; });
             if (!nearOther) {
                 params.insert(alpha);
             }

@@ -69,12 +69,12 @@ public:
     bool HasLine(const std::shared_ptr<Point>& from, const std::shared_ptr<Point>& to) const;
     // The lines from the line starting at from to the line ending at to, in
     // list order, wrapping past the end. Renumbers the lines first.
-    void GetLinesBetweenPoints(std::vector<std::shared_ptr<Line>>& out, const std::shared_ptr<Point>& from,
-                               const std::shared_ptr<Point>& to);
+    void GetLinesBetweenPoints(
+        std::vector<std::shared_ptr<Line>>& out, const std::shared_ptr<Point>& from, const std::shared_ptr<Point>& to);
     // The chain of lines joined by shared points from from to to; nothing
     // when the chain does not reach to.
-    void CollectChainBetweenPoints(const std::shared_ptr<Point>& from, const std::shared_ptr<Point>& to,
-                                   LineList& out) const;
+    void CollectChainBetweenPoints(
+        const std::shared_ptr<Point>& from, const std::shared_ptr<Point>& to, LineList& out) const;
     bool FindShortLine(std::uint32_t& index) const;
     void GetLinesAtPosition(const Vec2& position, std::vector<std::shared_ptr<Line>>& out) const;
 
@@ -98,11 +98,11 @@ public:
     // Outline measures; they rely on current list ranges and outlineLength.
     // b - a, taken the shorter way around a closed outline.
     float GetParamDelta(float a, float b) const;
-    float GetParamDelta(const std::shared_ptr<Line>& lineA, float tA, const std::shared_ptr<Line>& lineB,
-                        float tB) const;
+    float GetParamDelta(
+        const std::shared_ptr<Line>& lineA, float tA, const std::shared_ptr<Line>& lineB, float tB) const;
     float GetLengthDelta(float a, float b) const;
-    float GetLengthDelta(const std::shared_ptr<Line>& lineA, float tA, const std::shared_ptr<Line>& lineB,
-                         float tB) const;
+    float GetLengthDelta(
+        const std::shared_ptr<Line>& lineA, float tA, const std::shared_ptr<Line>& lineB, float tB) const;
     float GetLengthBetween(float a, float b, bool meshMeasure) const;
     // The length walked from a to b in the given direction; -1 when an open
     // outline would have to wrap.
@@ -111,7 +111,7 @@ public:
     // May pull t on line onto the line's ends, a candidate parameter on the
     // same line or one of its notches, when one lies within tolerance.
     void SnapLineParam(const LineList& candidateLines, const std::vector<float>& candidateParams,
-                       const std::shared_ptr<Line>& line, float& t, float tolerance, bool useNotches) const;
+        const std::shared_ptr<Line>& line, float& t, float tolerance, bool useNotches) const;
 
     // At least one line is selectable and every selectable line is selected.
     bool AreAllSelectableSelected() const;

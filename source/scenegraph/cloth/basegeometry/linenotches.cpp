@@ -19,12 +19,12 @@ namespace {
 constexpr float kLineNotchEndSnapSquared = 0.3025f;
 } // namespace
 
-void Line::createNotchesIter(const std::vector<float>& alphas, std::vector<std::shared_ptr<Notch>>& out, bool flip,
-                             bool select)
+void Line::createNotchesIter(
+    const std::vector<float>& alphas, std::vector<std::shared_ptr<Notch>>& out, bool flip, bool select)
 {
     const std::shared_ptr<Shape2D> shape = GetParentShape();
     const std::shared_ptr<Line> self = LockSharedFromThis<Line>(this);
-    TS_ASSERT_RECOVER(shape && self, return);
+    TS_ASSERT_RECOVER(shape && self, return );
     const Mat3 global = shape->GetGlobalMatrix();
     const Vec2 start = m_startPoint ? global.TransformPoint(m_startPoint->GetLocalPosition()) : Vec2();
     const Vec2 end = m_endPoint ? global.TransformPoint(m_endPoint->GetLocalPosition()) : Vec2();

@@ -36,16 +36,19 @@ Vec2 Line::GetSmoothNormal(float t, bool side) const
         auto sampleNormal = [&](std::size_t i) {
             Vec2 sum;
             if (i > 0) {
-                sum += LineServicesSegmentNormal(m_curvePoints[i - 1]->GetLocalPosition(), m_curvePoints[i]->GetLocalPosition());
+                sum += LineServicesSegmentNormal(
+                    m_curvePoints[i - 1]->GetLocalPosition(), m_curvePoints[i]->GetLocalPosition());
             }
             if (i + 1 < count) {
-                sum += LineServicesSegmentNormal(m_curvePoints[i]->GetLocalPosition(), m_curvePoints[i + 1]->GetLocalPosition());
+                sum += LineServicesSegmentNormal(
+                    m_curvePoints[i]->GetLocalPosition(), m_curvePoints[i + 1]->GetLocalPosition());
             }
             NormalizeVec2(sum);
             return sum;
         };
         const auto upper = std::upper_bound(m_sampleParams.begin(), m_sampleParams.end(), t);
-        std::size_t k = upper == m_sampleParams.begin() ? 0 : static_cast<std::size_t>(upper - m_sampleParams.begin()) - 1;
+        std::size_t k
+            = upper == m_sampleParams.begin() ? 0 : static_cast<std::size_t>(upper - m_sampleParams.begin()) - 1;
         k = std::min(k, count - 2);
         const float span = m_sampleParams[k + 1] - m_sampleParams[k];
         const float w = span > 0.0f ? std::clamp((t - m_sampleParams[k]) / span, 0.0f, 1.0f) : 0.0f;

@@ -28,7 +28,7 @@ ParametricChalkPoint::ParametricChalkPoint() = default;
 ParametricChalkPoint::~ParametricChalkPoint() = default;
 
 void ParametricChalkPoint::Initialize(const std::shared_ptr<Pattern>& pattern, const Vec2& position, bool selected,
-                                      std::int32_t kind, std::int32_t triIndex, const Vec3& abc)
+    std::int32_t kind, std::int32_t triIndex, const Vec3& abc)
 {
     Point::Initialize(position, selected, kind);
     SetPattern(pattern);
@@ -38,8 +38,7 @@ void ParametricChalkPoint::Initialize(const std::shared_ptr<Pattern>& pattern, c
 }
 
 void ParametricChalkPoint::Initialize(const std::shared_ptr<Pattern>& pattern, const Vec2& position, bool selected,
-                                      std::int32_t kind, std::int32_t triIndex, const Vec3& abc,
-                                      const std::vector<Vec2>& sizePositions)
+    std::int32_t kind, std::int32_t triIndex, const Vec3& abc, const std::vector<Vec2>& sizePositions)
 {
     Point::Initialize(position, selected, kind, sizePositions);
     SetPattern(pattern);
@@ -53,8 +52,8 @@ void ParametricChalkPoint::InitializeFromRecord(const ChalkPointRecord& record, 
     Initialize(record.pattern.lock(), record.v2Position, selected, kind, record.iTriIndex, record.v3ABC);
 }
 
-std::shared_ptr<ParametricChalkPoint> ParametricChalkPoint::CopyFrom(const std::shared_ptr<Point>& source,
-                                                                     bool withParent)
+std::shared_ptr<ParametricChalkPoint> ParametricChalkPoint::CopyFrom(
+    const std::shared_ptr<Point>& source, bool withParent)
 {
     Point::CopyFrom(source, withParent);
     if (const auto chalk = std::dynamic_pointer_cast<ParametricChalkPoint>(source)) {
@@ -111,8 +110,8 @@ void ParametricChalkPoint::Load(const TsMap& map, std::uint32_t /*version*/, con
 bool ParametricChalkPoint::SaveBinary(std::FILE* file) const
 {
     using namespace LegacyStream;
-    return Point::SaveBinary(file) && WriteU32(file, static_cast<std::uint32_t>(iTriIndex))
-        && WriteF32(file, v3ABC.x) && WriteF32(file, v3ABC.y) && WriteF32(file, v3ABC.z);
+    return Point::SaveBinary(file) && WriteU32(file, static_cast<std::uint32_t>(iTriIndex)) && WriteF32(file, v3ABC.x)
+        && WriteF32(file, v3ABC.y) && WriteF32(file, v3ABC.z);
 }
 
 bool ParametricChalkPoint::ReadPlacement(std::FILE* file, std::uint32_t version)
@@ -146,8 +145,8 @@ bool ParametricChalkPoint::LoadBinary(std::FILE* file, std::uint32_t version, co
     return ok;
 }
 
-bool ParametricChalkPoint::LoadBinaryWithPattern(std::FILE* file, std::uint32_t version,
-                                                 const std::shared_ptr<Pattern>& pattern, bool pointOnly)
+bool ParametricChalkPoint::LoadBinaryWithPattern(
+    std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& pattern, bool pointOnly)
 {
     ClearMeshPlacement();
     if (pointOnly) {
@@ -158,8 +157,8 @@ bool ParametricChalkPoint::LoadBinaryWithPattern(std::FILE* file, std::uint32_t 
     return LoadBinary(file, version, pattern);
 }
 
-bool ParametricChalkPoint::LoadBinaryIndexed(std::FILE* file, std::uint32_t version,
-                                             const std::vector<std::shared_ptr<Pattern>>& patterns, std::size_t base)
+bool ParametricChalkPoint::LoadBinaryIndexed(
+    std::FILE* file, std::uint32_t version, const std::vector<std::shared_ptr<Pattern>>& patterns, std::size_t base)
 {
     if (!Point::LoadBinary(file, version, nullptr)) {
         return false;

@@ -33,9 +33,9 @@ public:
 
     // Point::Initialize, then the pattern and the placement.
     void Initialize(const std::shared_ptr<Pattern>& pattern, const Vec2& position, bool selected, std::int32_t kind,
-                    std::int32_t triIndex, const Vec3& abc);
+        std::int32_t triIndex, const Vec3& abc);
     void Initialize(const std::shared_ptr<Pattern>& pattern, const Vec2& position, bool selected, std::int32_t kind,
-                    std::int32_t triIndex, const Vec3& abc, const std::vector<Vec2>& sizePositions);
+        std::int32_t triIndex, const Vec3& abc, const std::vector<Vec2>& sizePositions);
     void InitializeFromRecord(const ChalkPointRecord& record, bool selected, std::int32_t kind);
     // Point::CopyFrom (with the parent when withParent), then the source's
     // pattern and placement; the mesh offset stays until UpdateMeshOffset.
@@ -56,13 +56,13 @@ public:
     bool SaveBinary(std::FILE* file) const override;
     bool LoadBinary(std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner) override;
     // Only the point part with pointOnly; the placement is cleared.
-    bool LoadBinaryWithPattern(std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& pattern,
-                               bool pointOnly);
+    bool LoadBinaryWithPattern(
+        std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& pattern, bool pointOnly);
     // The dummy shapes' layout: the point, a pattern index into patterns
     // (from base), the placement. An index off the list leaves the pattern
     // empty.
     bool LoadBinaryIndexed(std::FILE* file, std::uint32_t version,
-                           const std::vector<std::shared_ptr<Pattern>>& patterns, std::size_t base);
+        const std::vector<std::shared_ptr<Pattern>>& patterns, std::size_t base);
 
     void UpdateMeshPlacement(const Mat3& matrix) override;
     void UpdateFromMeshPlacement(const Mat3& matrix) override;

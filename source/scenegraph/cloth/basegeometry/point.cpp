@@ -63,8 +63,7 @@ Point::~Point() = default;
 
 QStringList Point::GetPointTypeNames()
 {
-    return {QCoreApplication::translate("Point", "Segment Point"),
-            QCoreApplication::translate("Point", "Curve Point")};
+    return {QCoreApplication::translate("Point", "Segment Point"), QCoreApplication::translate("Point", "Curve Point")};
 }
 
 void Point::Reset()
@@ -106,8 +105,8 @@ void Point::Initialize(const Vec2& position, bool selected, std::int32_t kind, c
     iPointType = kind;
 }
 
-void Point::Initialize(const Vec2& position, bool selected, std::int32_t kind, bool handleShared,
-                       const std::vector<Vec2>& sizePositions)
+void Point::Initialize(
+    const Vec2& position, bool selected, std::int32_t kind, bool handleShared, const std::vector<Vec2>& sizePositions)
 {
     Initialize(position, selected, kind, sizePositions);
     bHandleShared = handleShared;
@@ -204,8 +203,8 @@ void Point::CollectLinkedPoints(std::vector<std::shared_ptr<Point>>& points)
     UtilityForLinkedPrimitive::GetLinkedPrimitives(self, true, true, points);
 }
 
-void Point::CollectLinkedPointsPerSide(std::vector<std::shared_ptr<Point>>& sameSide,
-                                       std::vector<std::shared_ptr<Point>>& otherSide)
+void Point::CollectLinkedPointsPerSide(
+    std::vector<std::shared_ptr<Point>>& sameSide, std::vector<std::shared_ptr<Point>>& otherSide)
 {
     sameSide.clear();
     otherSide.clear();
@@ -570,8 +569,8 @@ void Point::WriteXml(QXmlStreamWriter& writer, const Mat3& matrix, bool transfor
     writer.writeAttribute(QStringLiteral("Y"), PointXmlNumber(position.y));
     writer.writeAttribute(QStringLiteral("bLockState"), bLockState ? QStringLiteral("true") : QStringLiteral("false"));
     for (std::size_t i = 0; i < arrSizeSpecificPosition.size(); ++i) {
-        const Vec2 sizePosition =
-            transformed ? matrix.TransformPoint(arrSizeSpecificPosition[i]) : arrSizeSpecificPosition[i];
+        const Vec2 sizePosition
+            = transformed ? matrix.TransformPoint(arrSizeSpecificPosition[i]) : arrSizeSpecificPosition[i];
         writer.writeStartElement(QStringLiteral("GradingPoint"));
         writer.writeAttribute(QStringLiteral("GradingSizeIndex"), QString::number(static_cast<qulonglong>(i)));
         writer.writeAttribute(QStringLiteral("X"), PointXmlNumber(sizePosition.x));
@@ -581,13 +580,9 @@ void Point::WriteXml(QXmlStreamWriter& writer, const Mat3& matrix, bool transfor
     writer.writeEndElement();
 }
 
-void Point::UpdateMeshPlacement(const Mat3& /*matrix*/)
-{
-}
+void Point::UpdateMeshPlacement(const Mat3& /*matrix*/) { }
 
-void Point::UpdateFromMeshPlacement(const Mat3& /*matrix*/)
-{
-}
+void Point::UpdateFromMeshPlacement(const Mat3& /*matrix*/) { }
 
 bool Point::IsOnMesh() const
 {
@@ -609,17 +604,11 @@ Vec3 Point::GetMeshPosition3D() const
     return Vec3();
 }
 
-void Point::EmitVertex2D() const
-{
-}
+void Point::EmitVertex2D() const { }
 
-void Point::EmitVertex3D() const
-{
-}
+void Point::EmitVertex3D() const { }
 
-void Point::CollectSelectedElements(std::vector<SelectedElement>& /*selected*/)
-{
-}
+void Point::CollectSelectedElements(std::vector<SelectedElement>& /*selected*/) { }
 
 bool Point::TryGetSizeSpecificPosition(std::size_t index, Vec2& out) const
 {
@@ -696,8 +685,8 @@ bool Point::DiffersAcrossSizes(const Mat3& matrix, std::size_t index) const
     return false;
 }
 
-Vec2 Point::GetMirroredSizePosition(std::size_t index, const Vec2& linePoint, const Vec2& direction,
-                                    const Mat3& matrix) const
+Vec2 Point::GetMirroredSizePosition(
+    std::size_t index, const Vec2& linePoint, const Vec2& direction, const Mat3& matrix) const
 {
     if (index >= arrSizeSpecificPosition.size()) {
         return Vec2();
@@ -713,14 +702,14 @@ void Point::GetRelativePositions(const Vec2& origin, const std::vector<Vec2>& po
 }
 
 void Point::SetGradingPositionExceptInstance(std::size_t base, const std::vector<GradingOffset>& offsets,
-                                             const Mat3& matrix, float scale, bool relative, bool mirror)
+    const Mat3& matrix, float scale, bool relative, bool mirror)
 {
     if (bGradingMark) {
         return;
     }
     if (!GetParentShape()) {
         tsAssertFormat(false, __FILE__, __LINE__, "the parent of point should be exist in %s",
-                       "Tessaro::Point::SetGradingPositionExceptInstance");
+            "Tessaro::Point::SetGradingPositionExceptInstance");
         return;
     }
     const std::size_t count = arrSizeSpecificPosition.size();
@@ -753,8 +742,8 @@ void Point::SetGradingPositionExceptInstance(std::size_t base, const std::vector
     bGradingMark = true;
 }
 
-void Point::SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                               float scale, bool relative)
+void Point::SetGradingPosition(
+    std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix, float scale, bool relative)
 {
     if (offsets.empty() && base >= arrSizeSpecificPosition.size()) {
         return;
@@ -775,8 +764,8 @@ void Point::SetGradingPosition(std::size_t base, const std::vector<GradingOffset
     }
 }
 
-void Point::InterpolateSizePositions(const std::shared_ptr<Point>& a, const std::shared_ptr<Point>& b,
-                                     const std::shared_ptr<Point>& c)
+void Point::InterpolateSizePositions(
+    const std::shared_ptr<Point>& a, const std::shared_ptr<Point>& b, const std::shared_ptr<Point>& c)
 {
     if (!a || !b || !c) {
         return;
@@ -814,8 +803,7 @@ void Point::InterpolateSizePositions(const std::shared_ptr<Point>& a, const std:
 }
 
 std::shared_ptr<Point> Point::CreateMirroredPoint(const std::shared_ptr<Shape2D>& shape,
-                                                  const std::shared_ptr<Point>& point, const Vec2& direction,
-                                                  const Vec2& linePoint, std::int32_t kind, bool selected)
+    const std::shared_ptr<Point>& point, const Vec2& direction, const Vec2& linePoint, std::int32_t kind, bool selected)
 {
     if (!point) {
         return {};

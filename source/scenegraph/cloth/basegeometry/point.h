@@ -62,7 +62,7 @@ public:
     // The given size positions; only when there are none, the position.
     void Initialize(const Vec2& position, bool selected, std::int32_t kind, const std::vector<Vec2>& sizePositions);
     void Initialize(const Vec2& position, bool selected, std::int32_t kind, bool handleShared,
-                    const std::vector<Vec2>& sizePositions);
+        const std::vector<Vec2>& sizePositions);
     void InitializePosition(const Vec2& position, bool selected, const std::vector<Vec2>& sizePositions);
 
     // Element data, position, kind, size positions, self index, edge indices
@@ -226,8 +226,8 @@ public:
     bool DiffersAcrossSizes(const Mat3& matrix, std::size_t index) const;
     // Entry index mapped by the matrix and reflected in the line; (0, 0)
     // past the end.
-    Vec2 GetMirroredSizePosition(std::size_t index, const Vec2& linePoint, const Vec2& direction,
-                                 const Mat3& matrix) const;
+    Vec2 GetMirroredSizePosition(
+        std::size_t index, const Vec2& linePoint, const Vec2& direction, const Mat3& matrix) const;
     static void GetRelativePositions(const Vec2& origin, const std::vector<Vec2>& positions, std::vector<Vec2>& out);
 
     // Grading moves. Each record moves one size by an offset (mapped by the
@@ -236,31 +236,31 @@ public:
     // offset. The linked set follows, mirrored on the other side of a
     // half-symmetric pattern; the grading marks make every point move once
     // per batch.
-    void SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                            float scale, bool relative);
-    void SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                            bool relative)
+    void SetGradingPosition(
+        std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix, float scale, bool relative);
+    void SetGradingPosition(
+        std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix, bool relative)
     {
         SetGradingPosition(base, offsets, matrix, 1.0f, relative);
     }
     // The move on this point alone, x mirrored with mirror.
     void SetGradingPositionExceptInstance(std::size_t base, const std::vector<GradingOffset>& offsets,
-                                          const Mat3& matrix, float scale, bool relative, bool mirror);
+        const Mat3& matrix, float scale, bool relative, bool mirror);
 
     // Gives c, inserted between a and b, size positions that follow theirs.
-    static void InterpolateSizePositions(const std::shared_ptr<Point>& a, const std::shared_ptr<Point>& b,
-                                         const std::shared_ptr<Point>& c);
+    static void InterpolateSizePositions(
+        const std::shared_ptr<Point>& a, const std::shared_ptr<Point>& b, const std::shared_ptr<Point>& c);
     // A new point: the given one reflected, with its size positions, in the
     // line through linePoint along direction in the shape's global frame.
     static std::shared_ptr<Point> CreateMirroredPoint(const std::shared_ptr<Shape2D>& shape,
-                                                      const std::shared_ptr<Point>& point, const Vec2& direction,
-                                                      const Vec2& linePoint, std::int32_t kind, bool selected);
+        const std::shared_ptr<Point>& point, const Vec2& direction, const Vec2& linePoint, std::int32_t kind,
+        bool selected);
 
 private:
     // The linked set split into this point's side (this point first) and the
     // other side.
-    void CollectLinkedPointsPerSide(std::vector<std::shared_ptr<Point>>& sameSide,
-                                    std::vector<std::shared_ptr<Point>>& otherSide);
+    void CollectLinkedPointsPerSide(
+        std::vector<std::shared_ptr<Point>>& sameSide, std::vector<std::shared_ptr<Point>>& otherSide);
     // The linked set, this point first.
     void CollectLinkedPoints(std::vector<std::shared_ptr<Point>>& points);
     // At least one size position, and a single one equal to the position;

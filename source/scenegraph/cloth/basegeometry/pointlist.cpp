@@ -20,14 +20,31 @@ namespace {
 constexpr std::uint32_t kPointListLastTextVersion = 49;
 constexpr std::uint32_t kPointListFirstSizedVersion = 91;
 
+// Chalk points of files up to this version carry 8 more bytes.
+constexpr std::uint32_t kPointListPaddedChalkVersion = 271;
+
 // The fewest bytes a stored point takes in each older form: "0 0 " as text,
-// x and y, and x, y and a count.
-std::uint64_t PointListMinPointBytes(std::uint32_t version)
+// x and y, and x, y and a count; a chalk point adds its placement.
+std::uint64_t PointListMinPointBytes(std::uint32_t version, bool chalkPoints)
 {
+    std::uint64_t bytes = 12;
     if (version <= kPointListLastTextVersion) {
-        return 4;
+        bytes = 4;
+    } else if (version < kPointListFirstSizedVersion) {
+        bytes = 8;
     }
-    return version < kPointListFirstSizedVersion ? 8 : 12;
+    if (chalkPoints) {
+        bytes += version <= kPointListPaddedChalkVersion ? 24 : 16;
+    }
+    return bytes;
+}
+
+std::shared_ptr<Point> PointListNewPoint(bool chalkPoint)
+{
+    if (chalkPoint) {
+        return MakeSharedObject<ParametricChalkPoint>();
+    }
+    return MakeSharedObject<Point>();
 }
 
 } // namespace
@@ -164,7 +181,8 @@ void PointList::SelectUnlessLinkedSelected(bool withSymmetry, bool withInstances
 
 bool PointList::HasSelectedPoint() const
 {
-    return std::any_of(begin(), end(), [](const std::shared_ptr<Point>& point) { return point && point->IsSelected(); });
+    return std::any_of(
+        begin(), end(), [](const std::shared_ptr<Point>& point) { return point && point->IsSelected(); });
 }
 
 bool PointList::AreSelectablePointsSelected() const
@@ -268,14 +286,14 @@ void PointList::SetSizePositionCount(std::size_t count)
 
 bool PointList::HasGradedPoint() const
 {
-    return std::any_of(begin(), end(),
-                       [](const std::shared_ptr<Point>& point) { return point && point->HasSizePositions(); });
+    return std::any_of(
+        begin(), end(), [](const std::shared_ptr<Point>& point) { return point && point->HasSizePositions(); });
 }
 
 bool PointList::HasSizePosition(std::size_t index) const
 {
     return std::any_of(begin(), end(),
-                       [index](const std::shared_ptr<Point>& point) { return point && point->HasSizePosition(index); });
+        [index](const std::shared_ptr<Point>& point) { return point && point->HasSizePosition(index); });
 }
 
 void PointList::GetSizePositionsBySize(std::size_t count, std::vector<std::vector<Vec2>>& out) const
@@ -312,8 +330,7 @@ void PointList::BackupSizePositions(std::map<std::shared_ptr<Point>, std::vector
 }
 
 void PointList::CollectLinkedSizePositions(const std::vector<std::int32_t>& sizeIndices,
-                                           std::vector<std::shared_ptr<Point>>& points,
-                                           std::vector<LinkedSizePositions>& records) const
+    std::vector<std::shared_ptr<Point>>& points, std::vector<LinkedSizePositions>& records) const
 {
     for (const std::shared_ptr<Point>& point : *this) {
         if (!point) {
@@ -339,7 +356,7 @@ void PointList::CollectLinkedSizePositions(const std::vector<std::int32_t>& size
 }
 
 void PointList::SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                                   const std::vector<float>& scales, bool relative)
+    const std::vector<float>& scales, bool relative)
 {
     TS_ASSERT_RECOVER(scales.size() == size(), (void)0);
     const std::size_t count = std::min(scales.size(), size());
@@ -350,8 +367,8 @@ void PointList::SetGradingPosition(std::size_t base, const std::vector<GradingOf
     }
 }
 
-void PointList::SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                                   bool relative)
+void PointList::SetGradingPosition(
+    std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix, bool relative)
 {
     for (const std::shared_ptr<Point>& point : *this) {
         if (point) {
@@ -432,12 +449,13 @@ void PointList::Save(TsVariantList& list) const
     }
 }
 
-void PointList::Load(const TsVariantList& list, std::uint32_t version, const std::shared_ptr<Pattern>& owner)
+void PointList::Load(
+    const TsVariantList& list, std::uint32_t version, const std::shared_ptr<Pattern>& owner, bool chalkPoints)
 {
     clear();
     reserve(list.Count());
     for (const TsVariant& value : list) {
-        const std::shared_ptr<Point> point = MakeSharedObject<Point>();
+        const std::shared_ptr<Point> point = PointListNewPoint(chalkPoints);
         TsMap map;
         if (value.toMap(map)) {
             point->Load(map, version, owner);
@@ -466,13 +484,14 @@ bool PointList::SaveBinary(std::FILE* file) const
     return ok;
 }
 
-bool PointList::LoadLegacy(std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner)
+bool PointList::LoadLegacy(
+    std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner, bool chalkPoints)
 {
     clear();
     if (!file) {
         return false;
     }
-    const std::uint64_t minBytes = PointListMinPointBytes(version);
+    const std::uint64_t minBytes = PointListMinPointBytes(version, chalkPoints);
     std::uint32_t count = 0;
     if (version <= kPointListLastTextVersion) {
         CStreamScanner scanner(file);
@@ -490,7 +509,7 @@ bool PointList::LoadLegacy(std::FILE* file, std::uint32_t version, const std::sh
     }
     reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Point> point = MakeSharedObject<Point>();
+        const std::shared_ptr<Point> point = PointListNewPoint(chalkPoints);
         const bool ok = point->LoadBinary(file, version, owner);
         push_back(point);
         if (!ok) {

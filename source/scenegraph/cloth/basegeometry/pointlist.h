@@ -96,14 +96,13 @@ public:
     // For every point and every point linked to it, the positions of the
     // given sizes that it has; a point linked to several is listed for each.
     void CollectLinkedSizePositions(const std::vector<std::int32_t>& sizeIndices,
-                                    std::vector<std::shared_ptr<Point>>& points,
-                                    std::vector<LinkedSizePositions>& records) const;
+        std::vector<std::shared_ptr<Point>>& points, std::vector<LinkedSizePositions>& records) const;
     // Point::SetGradingPosition with each point's own scale; a scale list of
     // another length is reported and the shorter list is used.
     void SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                            const std::vector<float>& scales, bool relative);
-    void SetGradingPosition(std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix,
-                            bool relative);
+        const std::vector<float>& scales, bool relative);
+    void SetGradingPosition(
+        std::size_t base, const std::vector<GradingOffset>& offsets, const Mat3& matrix, bool relative);
     void SetTopMarks();
     void ClearTopMarks();
     void ClearGradingMarks();
@@ -136,15 +135,18 @@ public:
     // Records.
     // One point record per point, appended as maps.
     void Save(TsVariantList& list) const;
-    // One point per element (a fresh point for an element that is no map).
-    void Load(const TsVariantList& list, std::uint32_t version, const std::shared_ptr<Pattern>& owner);
+    // One point per element (a fresh point for an element that is no map);
+    // a chalk shape's list makes chalk points on the owner.
+    void Load(const TsVariantList& list, std::uint32_t version, const std::shared_ptr<Pattern>& owner,
+        bool chalkPoints = false);
     // "v2Position" of element i into point i.
     void LoadPositions(const TsVariantList& list);
     bool SaveBinary(std::FILE* file) const;
     // The older forms: a count (text "PointCount: %d\n" up to version 49),
     // then the points. False on a damaged count or record; the points read
     // before the damage stay.
-    bool LoadLegacy(std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner);
+    bool LoadLegacy(
+        std::FILE* file, std::uint32_t version, const std::shared_ptr<Pattern>& owner, bool chalkPoints = false);
     void WriteXml(QXmlStreamWriter& writer, const Mat3& matrix, bool transformed) const;
 };
 

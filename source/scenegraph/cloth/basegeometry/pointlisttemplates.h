@@ -26,7 +26,6 @@ inline bool IsSelectedPoint(const std::shared_ptr<Point>& point)
 
 template <class Lines> void PointList::CollectCurveControlPoints(const Lines& lines, int mode)
 {
-    using namespace PointListDetail;
     clear();
     for (const auto& line : lines) {
         if (!line) {
@@ -36,7 +35,7 @@ template <class Lines> void PointList::CollectCurveControlPoints(const Lines& li
         const std::size_t count = line->GetControlPointCount();
         if (mode == 2) {
             for (std::size_t k = 0; k < count; ++k) {
-                if (IsSelectedPoint(line->GetControlPoint(k))) {
+                if (PointListDetail::IsSelectedPoint(line->GetControlPoint(k))) {
                     push_back(line->GetControlPoint(k));
                     return;
                 }
@@ -45,11 +44,13 @@ template <class Lines> void PointList::CollectCurveControlPoints(const Lines& li
         }
         bool take = false;
         if (mode == 0) {
-            take = (kind == kInterpolatingLine || kind == kBezierLine || kind == kArcLine)
-                && (IsSelectedPoint(line->GetStartPoint()) || IsSelectedPoint(line->GetEndPoint())
-                    || line->IsSelected());
+            take = (kind == PointListDetail::kInterpolatingLine || kind == PointListDetail::kBezierLine
+                       || kind == PointListDetail::kArcLine)
+                && (PointListDetail::IsSelectedPoint(line->GetStartPoint())
+                    || PointListDetail::IsSelectedPoint(line->GetEndPoint()) || line->IsSelected());
         } else if (mode == 1) {
-            take = (kind == kInterpolatingLine || kind == kBezierLine) && line->IsSelected();
+            take = (kind == PointListDetail::kInterpolatingLine || kind == PointListDetail::kBezierLine)
+                && line->IsSelected();
         }
         if (take) {
             for (std::size_t k = 0; k < count; ++k) {
@@ -61,17 +62,16 @@ template <class Lines> void PointList::CollectCurveControlPoints(const Lines& li
 
 template <class Lines> void PointList::CollectSelectedControlPoints(const Lines& lines)
 {
-    using namespace PointListDetail;
     clear();
     for (const auto& line : lines) {
         if (!line) {
             continue;
         }
-        const bool bezier = line->GetLineType() == kBezierLine;
+        const bool bezier = line->GetLineType() == PointListDetail::kBezierLine;
         const std::size_t count = line->GetControlPointCount();
         for (std::size_t k = 0; k < count; ++k) {
             const std::shared_ptr<Point> point = line->GetControlPoint(k);
-            if (IsSelectedPoint(point)) {
+            if (PointListDetail::IsSelectedPoint(point)) {
                 push_back(point);
                 // A handle is listed once per side it steers.
                 if (bezier) {
@@ -84,7 +84,6 @@ template <class Lines> void PointList::CollectSelectedControlPoints(const Lines&
 
 template <class Lines> void PointList::CollectSelectedEndPoints(const Lines& lines)
 {
-    using namespace PointListDetail;
     clear();
     std::set<std::shared_ptr<Point>, std::owner_less<std::shared_ptr<Point>>> gathered;
     for (const auto& line : lines) {
@@ -106,7 +105,6 @@ template <class Lines> void PointList::CollectSelectedEndPoints(const Lines& lin
 
 template <class Lines> void PointList::TranslateWithLines(const Lines& lines, const Vec2& delta)
 {
-    using namespace PointListDetail;
     for (const std::shared_ptr<Point>& point : *this) {
         if (point) {
             point->SetSelfIndex(0);
@@ -138,7 +136,7 @@ template <class Lines> void PointList::TranslateWithLines(const Lines& lines, co
                 point->SetSelfIndex(1);
             }
         }
-        if (line->GetLineType() == kInterpolatingLine) {
+        if (line->GetLineType() == PointListDetail::kInterpolatingLine) {
             const std::size_t count = line->GetControlPointCount();
             for (std::size_t k = 0; k < count; ++k) {
                 if (const std::shared_ptr<Point> point = line->GetControlPoint(k)) {

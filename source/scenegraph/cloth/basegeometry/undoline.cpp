@@ -15,10 +15,9 @@ UndoLine::UndoLine() = default;
 
 UndoLine::~UndoLine() = default;
 
-void UndoLine::Store(const std::shared_ptr<Line>& line, const std::shared_ptr<Shape2D>& shape,
-                     std::uint32_t lineIndex)
+void UndoLine::Store(const std::shared_ptr<Line>& line, const std::shared_ptr<Shape2D>& shape, std::uint32_t lineIndex)
 {
-    TS_ASSERT_RECOVER(line && shape, return);
+    TS_ASSERT_RECOVER(line && shape, return );
     TS_ASSERT_RECOVER(lineIndex < shape->GetLineList().size(), (void)0);
     m_controlPoints = line->GetControlPointList();
     m_lineKind = static_cast<std::int32_t>(line->GetLineType());
@@ -28,7 +27,7 @@ void UndoLine::Store(const std::shared_ptr<Line>& line, const std::shared_ptr<Sh
 
 void UndoLine::StoreLine(const std::shared_ptr<Line>& line, const std::shared_ptr<Shape2D>& shape)
 {
-    TS_ASSERT_RECOVER(line && shape, return);
+    TS_ASSERT_RECOVER(line && shape, return );
     line->SetLineIndex(-1);
     shape->GetLineList().UpdateLineIndices();
     // A line outside the list keeps -1, which no index of the list matches.

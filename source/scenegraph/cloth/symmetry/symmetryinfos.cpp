@@ -6,14 +6,14 @@ namespace Tessaro {
 
 SymmetryInfos::~SymmetryInfos() = default;
 
-void SymmetryInfos::PushBack(const std::shared_ptr<Symmetry>& first, const std::shared_ptr<Symmetry>& second,
-                             bool check)
+void SymmetryInfos::PushBack(
+    const std::shared_ptr<Symmetry>& first, const std::shared_ptr<Symmetry>& second, bool check)
 {
     if (check) {
-        const bool bothSet = first && second && first->GetSymmetryStatus() != NONE
-            && second->GetSymmetryStatus() != NONE;
+        const bool bothSet
+            = first && second && first->GetSymmetryStatus() != NONE && second->GetSymmetryStatus() != NONE;
         tsAssertFormat(bothSet, __FILE__, __LINE__, "Pushback should be called after symmetry in %s",
-                       "Tessaro::SymmetryInfos::PushBack");
+            "Tessaro::SymmetryInfos::PushBack");
     }
     SymmetryInfo info;
     info.first = first;

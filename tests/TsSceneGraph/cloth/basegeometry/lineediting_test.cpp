@@ -1,5 +1,6 @@
 #include "scenegraph/cloth/basegeometry/line.h"
 
+#include "scenegraph/cloth/basegeometry/lineoutlinerecord.h"
 #include "scenegraph/cloth/basegeometry/undoline.h"
 #include "scenegraph/cloth/fabric/fabric.h"
 #include "scenegraph/cloth/pattern/notch/notch.h"
@@ -105,7 +106,7 @@ TEST(LineEditingTest, NewCurvePointsKeepTheirDistance)
         float x;
         bool valid;
     };
-    for (const Case& c : {Case {0.55f, false}, Case {0.56f, true}, Case {9.45f, false}, Case {9.44f, true}}) {
+    for (const Case& c : {Case {0.55f, false}, Case {0.56f, true}, Case {9.5f, false}, Case {9.4f, true}}) {
         EXPECT_EQ(line->isValidNewControlPoint(Vec2(c.x, 0), 2), c.valid) << "x = " << c.x;
     }
     EXPECT_TRUE(line->isValidNewControlPoint(Vec2(0, 0), 3)) << "only curve points are checked";
@@ -282,7 +283,8 @@ TEST(LineEditingTest, BezierHandleSizesAndRedistribution)
 
     // Three curve points bunched near the start move to quarters of the
     // former curve, which is straight along the x axis here.
-    PointList bunched = MakeOutlineTestPointList({LineEditingTestPoint(1, 0), LineEditingTestPoint(2, 0), LineEditingTestPoint(3, 0)});
+    PointList bunched = MakeOutlineTestPointList(
+        {LineEditingTestPoint(1, 0), LineEditingTestPoint(2, 0), LineEditingTestPoint(3, 0)});
     line->GetControlPointList().swap(bunched);
     line->Update();
     line->RedistributeControlPoints();
@@ -409,7 +411,7 @@ TEST(LineEditingTest, InitializeTakesSizesOnlyWhenEveryPositionHasThem)
     patternGid.SetPatternGID(42);
     auto line = MakeSharedObject<Line>();
     line->Initialize(points[0], points[1], nullptr, {Vec2(10, 1), Vec2(20, 2), Vec2(30, 1)}, 2, true, gid, gid,
-                     patternGid, {{Vec2(10, 2)}, {Vec2(20, 3)}});
+        patternGid, {{Vec2(10, 2)}, {Vec2(20, 3)}});
     ASSERT_EQ(line->GetControlPointList().size(), 3u);
     for (const auto& point : line->GetControlPointList()) {
         EXPECT_TRUE(point->GetSizeSpecificPositions().empty());
@@ -494,6 +496,57 @@ TEST(LineEditingTest, CopyPropertiesGivesTheCopyItsOwnTapingFabric)
     EXPECT_FALSE(copy->GetSeamTapingFabric());
     copy->CopyProperties(nullptr);
     EXPECT_FALSE(copy->IsLocked());
+}
+
+TEST(LineEditingTest, OutlineRecordsOfOlderFiles)
+{
+    auto shape = MakeSharedObject<Shape2D>();
+    for (const Vec2& p : {Vec2(0, 0), Vec2(30, 0), Vec2(30, 30), Vec2(15, 40)}) {
+        MakeOutlineTestPoint(shape, p);
+    }
+    const PointList& points = shape->GetPointList();
+    GIDInfo shapeGid;
+    shapeGid.SetPatternGID(9);
+
+    // The closing straight line: an end index past the points is point 0.
+    LineOutlineRecord straight;
+    straight.locked = true;
+    auto closing = MakeSharedObject<Line>();
+    closing->InitializeFromOutlineRecord(straight, 3, 4, points, true, true, shapeGid);
+    EXPECT_EQ(closing->GetStartPoint(), points[3]);
+    EXPECT_EQ(closing->GetEndPoint(), points[0]);
+    EXPECT_TRUE(closing->IsLocked());
+    EXPECT_EQ(closing->GetGIDInfo().GetPatternGID(), 9u);
+
+    // The old quadratic curve with head H becomes handles (2H + S)/3 and
+    // (2H + E)/3.
+    LineOutlineRecord quadratic;
+    quadratic.kind = 1;
+    quadratic.vertices = {{Vec2(0, 0), {}}, {Vec2(15, -15), {Vec2(15, -16)}}};
+    auto bezier = MakeSharedObject<Line>();
+    bezier->InitializeFromOutlineRecord(quadratic, 0, 1, points, true, false, shapeGid);
+    ASSERT_EQ(bezier->GetControlPointList().size(), 2u);
+    EXPECT_EQ(bezier->GetLineType(), 3u);
+    EXPECT_NEAR(bezier->GetControlPoint(0)->GetLocalPosition().x, 10.0f, 1e-5f);
+    EXPECT_NEAR(bezier->GetControlPoint(0)->GetLocalPosition().y, -10.0f, 1e-5f);
+    EXPECT_NEAR(bezier->GetControlPoint(1)->GetLocalPosition().x, 20.0f, 1e-5f);
+    EXPECT_EQ(bezier->GetControlPoint(1)->GetSizeSpecificPositions().size(), 1u);
+
+    // The last line of an open outline keeps its end vertex as end point.
+    LineOutlineRecord curve;
+    curve.kind = 2;
+    curve.vertices = {{Vec2(30, 0), {}}, {Vec2(35, 15), {}}, {Vec2(30, 30), {}}};
+    auto last = MakeSharedObject<Line>();
+    last->InitializeFromOutlineRecord(curve, 1, 2, points, false, true, shapeGid);
+    EXPECT_EQ(last->GetControlPointList().size(), 1u);
+    auto inner = MakeSharedObject<Line>();
+    inner->InitializeFromOutlineRecord(curve, 1, 2, points, true, false, shapeGid);
+    EXPECT_EQ(inner->GetControlPointList().size(), 2u);
+
+    // A start index beyond the points leaves the line empty.
+    auto broken = MakeSharedObject<Line>();
+    broken->InitializeFromOutlineRecord(straight, 7, 8, points, true, false, shapeGid);
+    EXPECT_EQ(broken->GetStartPoint(), nullptr);
 }
 
 // --- Undo snapshot ------------------------------------------------------

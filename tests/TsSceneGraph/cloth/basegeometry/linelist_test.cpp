@@ -33,10 +33,12 @@ TEST(LineListTest, FindLineAtParamOnTheClosedSquare)
         float local;
     };
     const Case cases[] = {
-        {0.25f, 0, 1.0f},  // a border gives the earlier line, local 1
-        {0.5f, 1, 1.0f},   {0.375f, 1, 0.5f}, {1.0f, 3, 1.0f},
-        {2.0f, 3, 1.0f},   // clamped to 1
-        {-0.5f, 0, 0.0f},  // clamped to 0
+        {0.25f, 0, 1.0f}, // a border gives the earlier line, local 1
+        {0.5f, 1, 1.0f},
+        {0.375f, 1, 0.5f},
+        {1.0f, 3, 1.0f},
+        {2.0f, 3, 1.0f}, // clamped to 1
+        {-0.5f, 0, 0.0f}, // clamped to 0
         {0.0f, 0, 0.0f},
     };
     for (const Case& c : cases) {
@@ -98,8 +100,8 @@ TEST(LineListTest, LinesBetweenPointsWrapPastTheEnd)
     LineList& lines = shape->GetLineList();
     struct Case
     {
-        int from;  // the start point of this line
-        int to;    // the end point of this line
+        int from; // the start point of this line
+        int to; // the end point of this line
         std::vector<int> expected;
     };
     const Case cases[] = {
@@ -137,10 +139,10 @@ TEST(LineListTest, ChainBetweenPointsFollowsSharedPointsOrNothing)
     LineList chain;
     lines.CollectChainBetweenPoints(a, d, chain);
     EXPECT_EQ(std::vector<std::shared_ptr<Line>>(chain.begin(), chain.end()),
-              (std::vector<std::shared_ptr<Line>> {ab, bc, cd}));
+        (std::vector<std::shared_ptr<Line>> {ab, bc, cd}));
 
     LineList none;
-    lines.CollectChainBetweenPoints(a, stray, none);  // a cycle that never reaches stray
+    lines.CollectChainBetweenPoints(a, stray, none); // a cycle that never reaches stray
     EXPECT_TRUE(none.empty());
     lines.CollectChainBetweenPoints(a, a, none);
     EXPECT_TRUE(none.empty());

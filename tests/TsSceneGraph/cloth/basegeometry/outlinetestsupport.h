@@ -24,9 +24,8 @@ inline std::shared_ptr<Point> MakeOutlineTestPoint(const std::shared_ptr<Shape2D
 }
 
 // A straight line of the shape from start to end, appended to its outline.
-inline std::shared_ptr<Line> MakeOutlineTestLine(const std::shared_ptr<Shape2D>& shape,
-                                                 const std::shared_ptr<Point>& start,
-                                                 const std::shared_ptr<Point>& end)
+inline std::shared_ptr<Line> MakeOutlineTestLine(
+    const std::shared_ptr<Shape2D>& shape, const std::shared_ptr<Point>& start, const std::shared_ptr<Point>& end)
 {
     auto line = MakeSharedObject<Line>();
     line->SetStartPoint(start);

@@ -156,8 +156,7 @@ TEST(ParametricChalkPointTest, IndexedLayoutLeavesThePatternEmptyForAnIndexOffTh
         std::size_t base;
         std::shared_ptr<Pattern> expected;
     };
-    const Case cases[] = {{1, 0, patterns[1]}, {0, 1, patterns[1]}, {2, 0, nullptr}, {1, 1, nullptr},
-                          {0, 5, nullptr}};
+    const Case cases[] = {{1, 0, patterns[1]}, {0, 1, patterns[1]}, {2, 0, nullptr}, {1, 1, nullptr}, {0, 5, nullptr}};
     for (const Case& c : cases) {
         ChalkTestStream stream(ChalkTestBytes({1, 1}) + ChalkTestU32(0) + ChalkTestU32(c.index) + tail);
         const auto chalk = MakeSharedObject<ParametricChalkPoint>();

@@ -19,8 +19,8 @@
 namespace Tessaro {
 namespace {
 
-std::shared_ptr<Point> MakePointAt(const std::shared_ptr<Shape2D>& parent, const Vec2& position,
-                                   const std::vector<Vec2>& sizePositions = {})
+std::shared_ptr<Point> MakePointAt(
+    const std::shared_ptr<Shape2D>& parent, const Vec2& position, const std::vector<Vec2>& sizePositions = {})
 {
     auto point = MakeSharedObject<Point>();
     point->InitializePosition(position, false, sizePositions);
@@ -148,7 +148,7 @@ TEST(PointLinkedMoveTest, RelativeMovesApplyOnceWhenThePartnerIsInTheOwnRing)
 
     std::vector<std::shared_ptr<Point>> linked;
     UtilityForLinkedPrimitive::GetLinkedPrimitives(a, true, true, linked);
-    EXPECT_EQ(linked, (std::vector<std::shared_ptr<Point>>{a, copy}));
+    EXPECT_EQ(linked, (std::vector<std::shared_ptr<Point>> {a, copy}));
 
     a->TranslateLinked(Vec2(1, 0));
     EXPECT_TRUE(PointNear(a->GetLocalPosition(), Vec2(1, 0)));
@@ -158,7 +158,7 @@ TEST(PointLinkedMoveTest, RelativeMovesApplyOnceWhenThePartnerIsInTheOwnRing)
     a->ClearSymmetricPartner();
     linked.clear();
     UtilityForLinkedPrimitive::GetLinkedPrimitives(a, true, true, linked);
-    EXPECT_EQ(linked, (std::vector<std::shared_ptr<Point>>{a, copy}));
+    EXPECT_EQ(linked, (std::vector<std::shared_ptr<Point>> {a, copy}));
     copy->ClearGradingMark();
     a->TranslateLinked(Vec2(1, 0));
     EXPECT_TRUE(PointNear(a->GetLocalPosition(), Vec2(2, 0)));
@@ -226,9 +226,9 @@ TEST(PointTest, SizeSpecificPositionReadingAndApplying)
     graded->RemoveSizePosition(10);
     EXPECT_EQ(graded->GetSizePositionCount(), 4u);
     graded->SetSizePositionCount(2);
-    EXPECT_EQ(graded->GetSizeSpecificPositions(), (std::vector<Vec2>{Vec2(1, 0), Vec2(1, 0)}));
+    EXPECT_EQ(graded->GetSizeSpecificPositions(), (std::vector<Vec2> {Vec2(1, 0), Vec2(1, 0)}));
     graded->ResetSizePositions(3, 1, Vec2(5, 5));
-    EXPECT_EQ(graded->GetSizeSpecificPositions(), (std::vector<Vec2>{Vec2(), Vec2(5, 5), Vec2()}));
+    EXPECT_EQ(graded->GetSizeSpecificPositions(), (std::vector<Vec2> {Vec2(), Vec2(5, 5), Vec2()}));
     graded->SetSizePositionRelative(2, 1, Vec2(1, 1));
     EXPECT_TRUE(PointNear(graded->GetSizeSpecificPositions()[2], Vec2(6, 6)));
 }
@@ -246,8 +246,7 @@ class PointGradingTest : public ::testing::Test
 {
 protected:
     std::shared_ptr<Pattern> pattern = MakeSharedObject<Pattern>();
-    std::shared_ptr<Point> point =
-        MakePointAt(pattern, Vec2(0, 0), {Vec2(0, 0), Vec2(1, 0), Vec2(2, 0)});
+    std::shared_ptr<Point> point = MakePointAt(pattern, Vec2(0, 0), {Vec2(0, 0), Vec2(1, 0), Vec2(2, 0)});
 };
 
 TEST_F(PointGradingTest, RelativeMovesSetAndPlainMovesAccumulate)
@@ -353,14 +352,14 @@ TEST(PointRecordTest, RecordRoundTripsAndNormalisesSizePositions)
     // Without the array: one entry equal to the position.
     map.Remove("arrSizeSpecificPosition");
     loaded->Load(map, 0, nullptr);
-    EXPECT_EQ(loaded->GetSizeSpecificPositions(), (std::vector<Vec2>{Vec2(1.5f, -2)}));
+    EXPECT_EQ(loaded->GetSizeSpecificPositions(), (std::vector<Vec2> {Vec2(1.5f, -2)}));
     // A single entry is replaced by the position; NaN entries too.
     TsVariantArray one;
     one.Append(TsVariant(Vec2(7, 7)));
     map.Remove("arrSizeSpecificPosition");
     map.Set("arrSizeSpecificPosition", TsVariant(one));
     loaded->Load(map, 0, nullptr);
-    EXPECT_EQ(loaded->GetSizeSpecificPositions(), (std::vector<Vec2>{Vec2(1.5f, -2)}));
+    EXPECT_EQ(loaded->GetSizeSpecificPositions(), (std::vector<Vec2> {Vec2(1.5f, -2)}));
     TsVariantArray withNaN;
     withNaN.Append(TsVariant(Vec2(7, 7)));
     withNaN.Append(TsVariant(Vec2(std::numeric_limits<float>::quiet_NaN(), 1)));
@@ -368,7 +367,7 @@ TEST(PointRecordTest, RecordRoundTripsAndNormalisesSizePositions)
     map.Set("arrSizeSpecificPosition", TsVariant(withNaN));
     map.Remove("bLockState");
     loaded->Load(map, 0, nullptr);
-    EXPECT_EQ(loaded->GetSizeSpecificPositions(), (std::vector<Vec2>{Vec2(7, 7), Vec2(1.5f, -2)}));
+    EXPECT_EQ(loaded->GetSizeSpecificPositions(), (std::vector<Vec2> {Vec2(7, 7), Vec2(1.5f, -2)}));
     EXPECT_FALSE(loaded->IsLocked());
 }
 
@@ -416,14 +415,14 @@ TEST(PointRecordTest, OlderFormsLoadByVersion)
         const auto point = MakeSharedObject<Point>();
         EXPECT_TRUE(point->LoadBinary(stream.file, 60, nullptr));
         EXPECT_EQ(point->GetLocalPosition(), Vec2(1, 2));
-        EXPECT_EQ(point->GetSizeSpecificPositions(), (std::vector<Vec2>{Vec2(1, 2)}));
+        EXPECT_EQ(point->GetSizeSpecificPositions(), (std::vector<Vec2> {Vec2(1, 2)}));
         EXPECT_EQ(std::ftell(stream.file), 8) << "version 60 reads x and y only";
     }
     {
         PointTestStream stream(PointTestFloats({1, 2}) + PointTestU32(2) + PointTestFloats({1, 2, 3, 4}));
         const auto point = MakeSharedObject<Point>();
         EXPECT_TRUE(point->LoadBinary(stream.file, 91, nullptr));
-        EXPECT_EQ(point->GetSizeSpecificPositions(), (std::vector<Vec2>{Vec2(1, 2), Vec2(3, 4)}));
+        EXPECT_EQ(point->GetSizeSpecificPositions(), (std::vector<Vec2> {Vec2(1, 2), Vec2(3, 4)}));
     }
     {
         PointTestStream stream("1.25 -2.5 ");

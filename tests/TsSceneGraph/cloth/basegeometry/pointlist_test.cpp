@@ -241,7 +241,7 @@ TEST(PointListTest, Version49TextListLoads)
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->GetLocalPosition(), Vec2(1, 2));
     EXPECT_EQ(list[1]->GetLocalPosition(), Vec2(3.5f, 4));
-    EXPECT_EQ(list[1]->GetSizeSpecificPositions(), (std::vector<Vec2>{Vec2(3.5f, 4)}));
+    EXPECT_EQ(list[1]->GetSizeSpecificPositions(), (std::vector<Vec2> {Vec2(3.5f, 4)}));
     EXPECT_EQ(std::fgetc(stream.file), EOF);
 }
 
@@ -263,6 +263,26 @@ TEST(PointListTest, Version60BinaryListLoadsAndBinaryRoundTrips)
     std::fclose(file);
     ASSERT_EQ(reloaded.size(), 2u);
     EXPECT_EQ(reloaded[0]->GetSizePositionCount(), 3u);
+}
+
+TEST(PointListTest, Version271ChalkPointListLoadsOnItsPattern)
+{
+    const auto pattern = MakeSharedObject<Pattern>();
+    // One chalk point: x, y, no size positions, triangle 3, 8 unused bytes,
+    // weights.
+    PointListTestStream stream(PointListTestCount(1) + PointListTestBytes({1, 2}) + PointListTestCount(0)
+        + PointListTestCount(3) + PointListTestCount(0) + PointListTestCount(0)
+        + PointListTestBytes({0.5f, 0.25f, 0.25f}));
+    PointList list;
+    EXPECT_TRUE(list.LoadLegacy(stream.file, 271, pattern, true));
+    ASSERT_EQ(list.size(), 1u);
+    const auto chalk = std::dynamic_pointer_cast<ParametricChalkPoint>(list[0]);
+    ASSERT_TRUE(chalk);
+    EXPECT_EQ(chalk->GetLocalPosition(), Vec2(1, 2));
+    EXPECT_EQ(chalk->GetTriIndex(), 3);
+    EXPECT_EQ(chalk->GetABC(), Vec3(0.5f, 0.25f, 0.25f));
+    EXPECT_EQ(chalk->GetMeshPattern(), pattern);
+    EXPECT_EQ(std::fgetc(stream.file), EOF);
 }
 
 TEST(PointListTest, DamagedListsStopWithTheirPointsSoFar)
@@ -322,7 +342,7 @@ TEST(PointListTest, GradingWithAShortScaleListUsesTheShorterList)
         point->SetParent(pattern);
         list.push_back(point);
     }
-    list.SetGradingPosition(0, {{1, Vec2(1, 0)}}, Mat3::Identity(), std::vector<float>{2.0f}, false);
+    list.SetGradingPosition(0, {{1, Vec2(1, 0)}}, Mat3::Identity(), std::vector<float> {2.0f}, false);
     EXPECT_EQ(list[0]->GetSizeSpecificPositions()[1], Vec2(2, 0));
     EXPECT_EQ(list[1]->GetSizeSpecificPositions()[1], Vec2());
 
@@ -330,8 +350,8 @@ TEST(PointListTest, GradingWithAShortScaleListUsesTheShorterList)
     std::vector<LinkedSizePositions> records;
     list.CollectLinkedSizePositions({1, 5}, points, records);
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_EQ(records[0].sizeIndices, (std::vector<std::int32_t>{1}));
-    EXPECT_EQ(records[0].positions, (std::vector<Vec2>{Vec2(2, 0)}));
+    EXPECT_EQ(records[0].sizeIndices, (std::vector<std::int32_t> {1}));
+    EXPECT_EQ(records[0].positions, (std::vector<Vec2> {Vec2(2, 0)}));
 }
 
 TEST(PointListTest, RecordsBecomePointsAndAreConsumed)

@@ -89,7 +89,50 @@ TEST(Measure2DTest, LabelsAndDrawnLines)
     std::vector<std::vector<Vec2>> lines;
     measure.CollectLines(lines);
     ASSERT_EQ(lines.size(), 2u) << "the up out segment lies under its centre segment";
-    EXPECT_EQ(lines[1], (std::vector<Vec2>{Vec2(0, -4), Vec2(0, -4)}));
+    EXPECT_EQ(lines[1], (std::vector<Vec2> {Vec2(0, -4), Vec2(0, -4)}));
+}
+
+// A 100 x 50 rectangle of straight lines.
+std::vector<Measure2DOutlineLine> Measure2DTestOutline()
+{
+    return {
+        {{Vec2(0, 0), Vec2(100, 0)}, true},
+        {{Vec2(100, 0), Vec2(100, 50)}, true},
+        {{Vec2(100, 50), Vec2(0, 50)}, true},
+        {{Vec2(0, 50), Vec2(0, 0)}, true},
+    };
+}
+
+TEST(Measure2DTest, PointMeasuresRunToTheOutline)
+{
+    Measure2D measure;
+    measure.SetShowFlag(4, true);
+    measure.ComputeForPointInOutline(Measure2DTestOutline(), Vec2(20, 10), false, true);
+    EXPECT_FALSE(measure.GetShowOutFlag(0)) << "points have no out measures";
+    ASSERT_EQ(measure.GetCenterMeasureLine().size(), 8u);
+    EXPECT_FLOAT_EQ(measure.GetLength(0, false), 40.0f);
+    EXPECT_FLOAT_EQ(measure.GetLength(1, false), 20.0f);
+    EXPECT_FLOAT_EQ(measure.GetLength(2, false), 10.0f);
+    EXPECT_FLOAT_EQ(measure.GetLength(3, false), 80.0f);
+
+    // Only the shown directions without all; none outside the pattern.
+    measure.SetShowFlag(2, true);
+    measure.ComputeForPointInOutline(Measure2DTestOutline(), Vec2(20, 10), false, false);
+    ASSERT_EQ(measure.GetCenterMeasureLine().size(), 2u);
+    EXPECT_EQ(measure.GetCenterMeasureLine()[1], Vec2(20, 0));
+    measure.ComputeForPointInOutline(Measure2DTestOutline(), Vec2(200, 10), true, true);
+    EXPECT_TRUE(measure.GetCenterMeasureLine().empty());
+
+    // The last line met in outline order wins; a curved line gives its
+    // nearest crossing; a ray that meets nothing gives a zero-length segment.
+    std::vector<Measure2DOutlineLine> outline = Measure2DTestOutline();
+    outline.push_back({{Vec2(10, 30), Vec2(20, 30), Vec2(30, 30), Vec2(30, 20)}, false});
+    Vec2 hit(-1, -1);
+    EXPECT_TRUE(Measure2D::FindOutlineCrossing(outline, Vec2(20, 10), Vec2(20, 11), hit));
+    EXPECT_EQ(hit, Vec2(20, 30));
+    hit = Vec2(-1, -1);
+    EXPECT_FALSE(Measure2D::FindOutlineCrossing({}, Vec2(20, 10), Vec2(20, 11), hit));
+    EXPECT_EQ(hit, Vec2(-1, -1));
 }
 
 } // namespace

@@ -16,7 +16,8 @@ namespace {
 QByteArray PinTestRecord(bool withGroup, std::uint32_t group)
 {
     QByteArray bytes;
-    const auto put = [&bytes](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    const auto put
+        = [&bytes](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
     put(0.5f);
     put(1.0f);
     put(2.0f);

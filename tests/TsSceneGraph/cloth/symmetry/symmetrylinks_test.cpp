@@ -83,12 +83,12 @@ TEST(SymmetryLinkTest, PerSideListsTheRingThenThePartnersRingOnce)
     std::vector<std::shared_ptr<Point>> same = {bCopy};
     std::vector<std::shared_ptr<Point>> other;
     UtilityForLinkedPrimitive::CollectLinkedPrimitivesPerSide(a, same, other);
-    EXPECT_EQ(same, (std::vector<std::shared_ptr<Point>>{a, aCopy}));
-    EXPECT_EQ(other, (std::vector<std::shared_ptr<Point>>{b, bCopy}));
+    EXPECT_EQ(same, (std::vector<std::shared_ptr<Point>> {a, aCopy}));
+    EXPECT_EQ(other, (std::vector<std::shared_ptr<Point>> {b, bCopy}));
 
     const auto alone = MakeSharedObject<Point>();
     UtilityForLinkedPrimitive::CollectLinkedPrimitivesPerSide(alone, same, other);
-    EXPECT_EQ(same, (std::vector<std::shared_ptr<Point>>{alone}));
+    EXPECT_EQ(same, (std::vector<std::shared_ptr<Point>> {alone}));
     EXPECT_TRUE(other.empty());
 }
 

@@ -1,20 +1,32 @@
 #include "scenegraph/cloth/clothitems/measure/measure2d.h"
 
+#include "scenegraph/geometry/geometry2d.h"
 #include "scenegraph/library.h"
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariant.h"
+
+#include <limits>
 
 namespace Tessaro {
 namespace {
 
 // The saved keys of the eight flags, in flag order.
 constexpr std::array<const char*, 8> kMeasure2DFlagKeys = {
-    "ShowCenterMeasureUP", "ShowCenterMeasureLeft", "ShowCenterMeasureDown", "ShowCenterMeasureRight",
-    "ShowOutMeasureUP",    "ShowOutMeasureLeft",    "ShowOutMeasureDown",    "ShowOutMeasureRight",
+    "ShowCenterMeasureUP",
+    "ShowCenterMeasureLeft",
+    "ShowCenterMeasureDown",
+    "ShowCenterMeasureRight",
+    "ShowOutMeasureUP",
+    "ShowOutMeasureLeft",
+    "ShowOutMeasureDown",
+    "ShowOutMeasureRight",
 };
 
 // Segments in a list that has one for every direction.
 constexpr std::size_t kMeasure2DFullPointCount = 8;
+
+// The unit steps of the four directions.
+constexpr Vec2 kMeasure2DUnitSteps[4] = {Vec2(0.0f, 1.0f), Vec2(-1.0f, 0.0f), Vec2(0.0f, -1.0f), Vec2(1.0f, 0.0f)};
 
 float Measure2DSegmentLength(const std::vector<Vec2>& points, std::size_t segment)
 {
@@ -83,8 +95,8 @@ float Measure2D::GetLength(int direction, bool out) const
         || (out && m_listOutMeasureLine.size() < kMeasure2DFullPointCount)) {
         return 0.0f;
     }
-    return Measure2DSegmentLength(out ? m_listOutMeasureLine : m_listCenterMeasureLine,
-                                  static_cast<std::size_t>(direction));
+    return Measure2DSegmentLength(
+        out ? m_listOutMeasureLine : m_listCenterMeasureLine, static_cast<std::size_t>(direction));
 }
 
 Vec2 Measure2D::GetPositionForLength(float length, int direction, bool out) const
@@ -101,9 +113,67 @@ Vec2 Measure2D::GetPositionForLength(float length, int direction, bool out) cons
     // Towards the outline when the distance shrinks.
     const float step = current > length ? current - length : length - current;
     const float sign = current > length ? 1.0f : -1.0f;
-    static constexpr Vec2 kUnitSteps[4] = {Vec2(0.0f, 1.0f), Vec2(-1.0f, 0.0f), Vec2(0.0f, -1.0f), Vec2(1.0f, 0.0f)};
-    reference += kUnitSteps[direction] * (sign * step);
+    reference += kMeasure2DUnitSteps[direction] * (sign * step);
     return reference;
+}
+
+bool Measure2D::FindOutlineCrossing(
+    const std::vector<Measure2DOutlineLine>& outline, const Vec2& origin, const Vec2& through, Vec2& crossing)
+{
+    bool found = false;
+    for (const Measure2DOutlineLine& line : outline) {
+        if (line.points.size() < 2) {
+            continue;
+        }
+        if (line.bStraight) {
+            float t = 0.0f;
+            float u = 0.0f;
+            if (IntersectLines2D(origin, through, line.points.front(), line.points.back(), t, u) && t > 0.0f
+                && u >= 0.0f && u <= 1.0f) {
+                crossing = origin + (through - origin) * t;
+                found = true;
+            }
+            continue;
+        }
+        float best = std::numeric_limits<float>::max();
+        for (std::size_t k = 1; k < line.points.size(); ++k) {
+            float t = 0.0f;
+            float u = 0.0f;
+            if (!IntersectLines2D(origin, through, line.points[k - 1], line.points[k], t, u) || t < 0.0f || u < 0.0f
+                || u > 1.0f) {
+                continue;
+            }
+            const Vec2 point = origin + (through - origin) * t;
+            const float distance = (point - origin).Length();
+            if (distance < best) {
+                best = distance;
+                crossing = point;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+void Measure2D::ComputeForPointInOutline(
+    const std::vector<Measure2DOutlineLine>& patternOutline, const Vec2& position, bool outsidePattern, bool all)
+{
+    m_listCenterMeasureLine.clear();
+    m_listOutMeasureLine.clear();
+    if (outsidePattern) {
+        return;
+    }
+    for (int direction = 0; direction < 4; ++direction) {
+        SetShowOutFlag(direction, false);
+    }
+    for (int direction = 0; direction < 4; ++direction) {
+        if (!all && !GetShowFlag(direction)) {
+            continue;
+        }
+        Vec2 hit = position;
+        FindOutlineCrossing(patternOutline, position, position + kMeasure2DUnitSteps[direction], hit);
+        AppendCenterSegment(position, hit);
+    }
 }
 
 void Measure2D::CollectLabels(std::vector<Measure2DLabel>& labels) const
@@ -141,8 +211,8 @@ void Measure2D::CollectLabels(std::vector<Measure2DLabel>& labels) const
             }
             const float length = Measure2DSegmentLength(m_listCenterMeasureLine, centre);
             if (length >= 1e-5f) {
-                labels.push_back(
-                    {text(length), (m_listCenterMeasureLine[2 * centre] + m_listCenterMeasureLine[2 * centre + 1]) * 0.5f});
+                labels.push_back({text(length),
+                    (m_listCenterMeasureLine[2 * centre] + m_listCenterMeasureLine[2 * centre + 1]) * 0.5f});
             }
             ++centre;
         } else if (outCount == kMeasure2DFullPointCount || showOut) {

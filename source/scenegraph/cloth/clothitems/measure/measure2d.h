@@ -27,6 +27,14 @@ struct Measure2DLabel
     Vec2 position;
 };
 
+// One line of an outline in the global 2D frame, as the measures cast rays
+// against it: a straight line by its two ends, a curved line by its samples.
+struct Measure2DOutlineLine
+{
+    std::vector<Vec2> points;
+    bool bStraight = true;
+};
+
 // The distances from an element inside a pattern to the pattern's outline
 // along the four axis directions. Centre segments run from the element's
 // reference point to the outline; out segments run from the element's own
@@ -63,6 +71,21 @@ public:
     // Appends one segment to a list: the compute operations of the owners.
     void AppendCenterSegment(const Vec2& start, const Vec2& end);
     void AppendOutSegment(const Vec2& start, const Vec2& end);
+
+    // Where the ray from origin through through (one unit away) meets the
+    // outline. Straight lines accept a crossing ahead of the origin, curved
+    // lines one at or ahead of it, the nearest of each curved line; the
+    // crossing on the last line met in outline order wins. False, and
+    // crossing unchanged, when the ray meets nothing.
+    static bool FindOutlineCrossing(
+        const std::vector<Measure2DOutlineLine>& outline, const Vec2& origin, const Vec2& through, Vec2& crossing);
+    // The centre segments of a point at a global position: for each shown
+    // direction (every one with all), from the position to the pattern
+    // outline, or a zero-length segment when the ray meets nothing. A point
+    // outside the pattern gets none. Points have no out measures: their out
+    // flags are cleared.
+    void ComputeForPointInOutline(
+        const std::vector<Measure2DOutlineLine>& patternOutline, const Vec2& position, bool outsidePattern, bool all);
 
     // Length of a direction's segment; 0 unless four segments exist in the
     // centre list (and, for out, in the out list too), or for a direction

@@ -27,8 +27,8 @@ void Pin::Initialize()
     bActivated = true;
 }
 
-Pin::Pin(const Vec2& positionInPattern, std::uint32_t localPointIndex, std::uint32_t groupIndex,
-         std::uint32_t patternId)
+Pin::Pin(
+    const Vec2& positionInPattern, std::uint32_t localPointIndex, std::uint32_t groupIndex, std::uint32_t patternId)
 {
     Initialize();
     v2PositionInPatternCoordinate = positionInPattern;
@@ -38,7 +38,7 @@ Pin::Pin(const Vec2& positionInPattern, std::uint32_t localPointIndex, std::uint
 }
 
 Pin::Pin(float alpha, const Vec2& positionInPattern, std::uint32_t localPointIndex, std::uint32_t groupIndex,
-         std::uint32_t patternId)
+    std::uint32_t patternId)
     : Pin(positionInPattern, localPointIndex, groupIndex, patternId)
 {
     fAlpha = alpha;
@@ -142,7 +142,7 @@ bool Pin::ReadLegacy(std::FILE* file, std::uint32_t version, std::uint32_t& grou
 }
 
 void Pin::AttachToCollisionMesh(std::uint32_t meshIndex, std::uint32_t triangleIndex, const Vec3& weights,
-                                std::uint32_t triangleCount, std::uint32_t vertexCount)
+    std::uint32_t triangleCount, std::uint32_t vertexCount)
 {
     bAttached = true;
     uiColMeshIndex = meshIndex;

@@ -46,7 +46,7 @@ public:
 
     // Ties the pin to a collision triangle with the mesh's current counts.
     void AttachToCollisionMesh(std::uint32_t meshIndex, std::uint32_t triangleIndex, const Vec3& weights,
-                               std::uint32_t triangleCount, std::uint32_t vertexCount);
+        std::uint32_t triangleCount, std::uint32_t vertexCount);
     void MarkAttached() { bAttached = true; }
     void DetachFromCollisionMesh() { bAttached = false; }
 

@@ -77,8 +77,8 @@ void Notch::SetAlpha(float alpha)
         } else if (memberLine && NotchContainsLine(opposite, memberLine)) {
             member->StoreAlpha(std::isnan(alpha) ? 1.0f : 1.0f - alpha);
         } else {
-            tsAssertFormat(false, __FILE__, __LINE__, "linked notch should have linked line in %s",
-                           "Tessaro::Notch::SetAlpha");
+            tsAssertFormat(
+                false, __FILE__, __LINE__, "linked notch should have linked line in %s", "Tessaro::Notch::SetAlpha");
         }
     }
 }
@@ -200,7 +200,7 @@ void Notch::updateChangedNotchIter()
     const std::shared_ptr<Shape2D> shape = line->GetParentShape();
     if (!shape) {
         tsAssertFormat(false, __FILE__, __LINE__, "Line should have parent shape2d in %s",
-                       "Tessaro::Notch::updateChangedNotchIter");
+            "Tessaro::Notch::updateChangedNotchIter");
         return;
     }
     const Mat3 global = shape->GetGlobalMatrix();
@@ -213,10 +213,11 @@ void Notch::updateChangedNotchIter()
     const std::shared_ptr<Point> start = line->GetStartPoint();
     const std::shared_ptr<Point> end = line->GetEndPoint();
     const Vec2 position = global.TransformPoint(line->GetPosition(m_alpha));
-    if (m_alpha != 0.0f && start && (global.TransformPoint(start->GetLocalPosition()) - position).Length() < kNotchEndSnap) {
+    if (m_alpha != 0.0f && start
+        && (global.TransformPoint(start->GetLocalPosition()) - position).Length() < kNotchEndSnap) {
         m_alpha = 0.0f;
     } else if (m_alpha != 1.0f && end
-               && (global.TransformPoint(end->GetLocalPosition()) - position).Length() < kNotchEndSnap) {
+        && (global.TransformPoint(end->GetLocalPosition()) - position).Length() < kNotchEndSnap) {
         m_alpha = 1.0f;
     }
     if (!NotchIsLineEnd(m_alpha)) {
