@@ -243,6 +243,27 @@ public:
     // Position in the control-point list (by identity), or -1.
     std::int32_t GetControlPointIndex(const std::shared_ptr<Point>& point) const;
 
+    // --- Control point and notch upkeep across the linked lines.
+
+    // Erases control point index here, the same index on the lines that run
+    // this way and the mirrored one on those that run the other way. The
+    // caller updates the samples.
+    void RemoveControlPoint(std::size_t index);
+    // False without control points; a line left without any is deselected.
+    bool RemoveSelectedControlPoints();
+    // Removes the points at the given positions (before the call).
+    void RemoveControlPointsAtIndices(const std::vector<std::uint32_t>& indices);
+    // Both handles of a Bezier line selected: the line becomes straight and
+    // its ends no longer share handles.
+    void RemoveSelectedBezierHandles();
+    // Notches at the parameters on this and every linked line; created gets
+    // those of the lines that run this way.
+    void CreateNotches(const std::vector<float>& params, std::vector<std::shared_ptr<Notch>>& created);
+    // Takes the notch and its linked notches off their lines.
+    static void RemoveNotch(const std::shared_ptr<Notch>& notch);
+    // False without notches.
+    bool RemoveSelectedNotches();
+
     // --- Curve sampling (the sampler reads no state of a line).
 
     // Appends the sample positions of a cubic Bezier (the first four
