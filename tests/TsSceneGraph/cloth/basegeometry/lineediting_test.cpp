@@ -326,6 +326,23 @@ TEST(LineEditingTest, NotchesFromParameters)
     EXPECT_EQ(line->GetNotches().count(twice[0]), 1u);
 }
 
+TEST(LineEditingTest, NotchSnappingMeasuresOnThePatternPlane)
+{
+    // The shape is drawn ten times larger: 0.05 of a line of 10 is 5 long
+    // on the pattern plane, too far to snap; 0.004 is 0.4 and snaps.
+    const auto shape = MakeOutlineTestShape({{0, 0}, {10, 0}, {10, 10}}, true);
+    Mat3 scale;
+    scale[0] = 10.0f;
+    scale[4] = 10.0f;
+    shape->SetLocalMatrix(scale);
+    const auto line = shape->GetLineList()[0];
+    std::vector<std::shared_ptr<Notch>> out;
+    line->createNotchesIter({0.05f, 0.004f}, out, false, false);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_FLOAT_EQ(out[0]->GetAlpha(), 0.05f);
+    EXPECT_EQ(out[1]->GetAlpha(), 0.0f);
+}
+
 TEST(LineEditingTest, NotchesAreTakenInCopiedAndErasedByObject)
 {
     const auto shape = MakeOutlineTestShape({{0, 0}, {10, 0}, {10, 10}}, true);
