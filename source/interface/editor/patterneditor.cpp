@@ -15,7 +15,27 @@
 
 namespace Tessaro {
 
-PatternEditor::PatternEditor() = default;
+PatternEditor::PatternEditor()
+{
+    m_showFlags.SetAllFromLibrary();
+    // Mesh, curve points, line colours, grain lines, the own-style and spare
+    // passes, sewing, stitches, puckering, monochrome, grading view, lengths,
+    // measures, guides, names, previews, back-side and thumbnail marks and
+    // random colours start hidden.
+    for (std::uint64_t index : {1, 3, 5, 8, 19, 20, 22, 21, 23, 24, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 43,
+                                44, 45, 46}) {
+        m_showFlags.Off(index);
+    }
+}
+
+void PatternEditor::SetShowFlag(bool on, const TsShowFlags& mask)
+{
+    if (on) {
+        m_showFlags |= mask;
+    } else {
+        m_showFlags &= ~mask;
+    }
+}
 
 PatternEditor::~PatternEditor()
 {

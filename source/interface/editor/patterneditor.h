@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/editor/patternblockmanager.h"
+#include "interface/tsshowflags.h"
 #include "scenegraph/editor2d.h"
 #include "scenegraph/ipatterneditor.h"
 #include "scenegraph/cloth/pattern/patternlist.h"
@@ -126,6 +127,14 @@ public:
     void AddClothJoint(const std::shared_ptr<ClothJoint>& clothJoint) override;
     const std::vector<std::shared_ptr<ClothJoint>>& GetClothJoints() const { return m_clothJoints; }
 
+    // The 2D window's current show flags. A new editor shows every available
+    // flag except those that start hidden.
+    const TsShowFlags& GetShowFlags() const { return m_showFlags; }
+    // True when the current set and the mask have a flag in common.
+    bool IsShowFlagSet(const TsShowFlags& mask) const { return m_showFlags.Intersects(mask); }
+    // Shows (or-s in) or hides (and-s out) the flags of the mask.
+    void SetShowFlag(bool on, const TsShowFlags& mask);
+
 protected:
     // The 2D-to-3D synchronisation at a level of 3 to 8; false when it
     // failed. The cloth's own subsystems build it; until then there is
@@ -144,6 +153,7 @@ private:
     SeamLinePairGroupList m_seamLinePairGroupList;
     PatternBlockManager m_patternBlockManager;
     std::vector<std::shared_ptr<ClothJoint>> m_clothJoints;
+    TsShowFlags m_showFlags;
 };
 
 } // namespace Tessaro

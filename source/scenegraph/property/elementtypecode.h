@@ -40,6 +40,7 @@ enum class ElementTypeCode : std::int32_t {
     ZipperSlider = 69,
     ZipperSliderNode = 70,
     ZipperPullerNode = 71,
+    Notch = 74,
     Grid3D = 78,
     ZipperStopperNode = 84,
     ClothJoint = 91,

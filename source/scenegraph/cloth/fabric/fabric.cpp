@@ -9,4 +9,14 @@ Fabric::Fabric()
 
 Fabric::~Fabric() = default;
 
+void Fabric::Save(TsMap& map, std::int32_t /*option*/)
+{
+    Element::Save(map);
+}
+
+void Fabric::Load(const TsMap& map, const QString& /*folder*/, std::uint32_t /*version*/)
+{
+    Element::Load(map);
+}
+
 } // namespace Tessaro
