@@ -105,8 +105,8 @@ TEST(LineRecordTest, EveryKindRoundTrips)
     for (const auto& c : cases) {
         LineRecordFixture fixture;
         const auto source = fixture.MakeSourceLine(c.controls, c.kind);
-        if (c.kind == 3) {
-            source->GetControlPointList()[1]->SetHandleBinded(true);
+        if (!c.controls.empty()) {
+            source->GetControlPointList().back()->SetHandleBinded(true);
         }
         source->GetGIDInfo().Set(QStringLiteral("a.zezi"), 11, 12, true, false);
         source->GetMeshPointIndices() = {4, 9, 2};
@@ -139,7 +139,7 @@ TEST(LineRecordTest, EveryKindRoundTrips)
                       source->GetControlPointList()[i]->GetSizeSpecificPositions())
                 << c.kind;
             // Handle flags come back except on arcs.
-            const bool expected = c.kind == 3 && i == 1;
+            const bool expected = c.kind != 4 && i + 1 == c.controls.size();
             EXPECT_EQ(point->IsHandleBinded(), expected) << c.kind << " " << i;
         }
         EXPECT_TRUE(loaded->GetGIDInfo().IsSameGID(source->GetGIDInfo())) << c.kind;
@@ -166,7 +166,9 @@ TEST(LineRecordTest, EveryKindRoundTrips)
         // A second save of the loaded line gives the same record.
         TsMap again;
         loaded->Save(again, false);
-        EXPECT_EQ(again.Value("listPoint"), map.Value("listPoint")) << c.kind;
+        if (c.kind != 4) { // an arc loses its handle flag
+            EXPECT_EQ(again.Value("listPoint"), map.Value("listPoint")) << c.kind;
+        }
         EXPECT_EQ(again.Value("listMeshPoint"), map.Value("listMeshPoint")) << c.kind;
         EXPECT_EQ(again.Value("mapGID"), map.Value("mapGID")) << c.kind;
     }
