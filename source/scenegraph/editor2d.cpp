@@ -1,5 +1,7 @@
 #include "scenegraph/editor2d.h"
 
+#include "scenegraph/library.h"
+#include "scenegraph/sceneutility/mainframebase.h"
 #include "scenegraph/undo/unremultipleoperations.h"
 
 namespace Tessaro {
@@ -11,13 +13,18 @@ bool Editor2DIsInHistory(int position, int count)
     return position >= -1 && position < count;
 }
 
+MainFrameBase* Editor2DMainFrame()
+{
+    return Library::GetInstance()->GetMainFrame();
+}
+
 } // namespace
 
 Editor2D::Editor2D() = default;
 
 Editor2D::~Editor2D()
 {
-    ClearHistory();
+    DestroyHistory();
 }
 
 void Editor2D::Update3DView() { }
@@ -41,18 +48,42 @@ void Editor2D::AppendHistoryEntry(std::unique_ptr<UnReFunction> step)
         return;
     }
     DiscardRedo();
+    const QString title = step->GetTitle();
+    const QIcon icon = step->GetIcon();
     m_history.push_back(std::move(step));
     m_historyIndex = GetHistoryCount() - 1;
+    if (MainFrameBase* mainFrame = Editor2DMainFrame()) {
+        mainFrame->AppendHistoryListEntry(title, icon);
+        mainFrame->MarkHistoryListEntries(m_historyIndex - 1, m_historyIndex);
+    }
 }
 
 void Editor2D::DiscardRedo()
 {
+    if (GetHistoryCount() <= m_historyIndex + 1) {
+        return;
+    }
+    MainFrameBase* mainFrame = Editor2DMainFrame();
     while (GetHistoryCount() > m_historyIndex + 1) {
         m_history.pop_back();
+        if (mainFrame) {
+            mainFrame->RemoveHistoryListEntry(GetHistoryCount());
+        }
+    }
+    if (mainFrame && m_history.empty()) {
+        mainFrame->ClearHistoryList();
     }
 }
 
 void Editor2D::ClearHistory()
+{
+    DestroyHistory();
+    if (MainFrameBase* mainFrame = Editor2DMainFrame()) {
+        mainFrame->ClearHistoryList();
+    }
+}
+
+void Editor2D::DestroyHistory()
 {
     while (!m_history.empty()) {
         m_history.pop_back();
@@ -64,6 +95,9 @@ void Editor2D::EraseHistoryStep(int position)
 {
     if (position >= 0 && position < GetHistoryCount()) {
         m_history.erase(m_history.begin() + position);
+        if (MainFrameBase* mainFrame = Editor2DMainFrame()) {
+            mainFrame->RemoveHistoryListEntry(position);
+        }
     }
 }
 

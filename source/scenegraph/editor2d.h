@@ -48,6 +48,7 @@ public:
     // The step at the current index; null when every step is undone.
     UnReFunction* GetCurrentStep() const { return GetHistoryStep(m_historyIndex); }
 
+    // The main frame's history list follows every change below.
     // Drops the redo tail, appends the step and makes it current. An empty
     // pointer is left out.
     void AppendHistoryEntry(std::unique_ptr<UnReFunction> step);
@@ -71,6 +72,9 @@ protected:
     void SetHistoryIndex(int index) { m_historyIndex = index; }
     // Removes and destroys the step at the position; the index is left alone.
     void EraseHistoryStep(int position);
+    // Destroys every step without telling the main frame: for destructors,
+    // which may run after the Library is gone.
+    void DestroyHistory();
 
 private:
     std::vector<std::unique_ptr<UnReFunction>> m_history;

@@ -40,7 +40,7 @@ void PatternEditor::SetShowFlag(bool on, const TsShowFlags& mask)
 PatternEditor::~PatternEditor()
 {
     // The records go while the document they name is still whole.
-    ClearHistory();
+    DestroyHistory();
 }
 
 void PatternEditor::PushUndoOperation(std::unique_ptr<UnReFunction> record, bool skipAutoSave, bool commit)
@@ -74,6 +74,9 @@ void PatternEditor::Undo()
     }
     UndoStep(step);
     SetHistoryIndex(GetHistoryIndex() - 1);
+    if (MainFrameBase* mainFrame = Library::GetInstance()->GetMainFrame()) {
+        mainFrame->MarkHistoryListEntries(GetHistoryIndex() + 1, GetHistoryIndex());
+    }
 }
 
 void PatternEditor::Redo()
@@ -87,6 +90,9 @@ void PatternEditor::Redo()
     }
     SetHistoryIndex(GetHistoryIndex() + 1);
     RedoStep(step);
+    if (MainFrameBase* mainFrame = Library::GetInstance()->GetMainFrame()) {
+        mainFrame->MarkHistoryListEntries(GetHistoryIndex() - 1, GetHistoryIndex());
+    }
 }
 
 void PatternEditor::UndoStep(UnReFunction* step)

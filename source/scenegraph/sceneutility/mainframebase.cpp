@@ -60,6 +60,14 @@ void MainFrameBase::RebuildPropertyPanel() { }
 
 void MainFrameBase::RefreshObjectBrowserTab(int /*key*/, bool /*rebuild*/) { }
 
+void MainFrameBase::AppendHistoryListEntry(const QString& /*title*/, const QIcon& /*icon*/) { }
+
+void MainFrameBase::RemoveHistoryListEntry(int /*position*/) { }
+
+void MainFrameBase::ClearHistoryList() { }
+
+void MainFrameBase::MarkHistoryListEntries(int /*previous*/, int /*current*/) { }
+
 void MainFrameBase::RefreshChangedElementTypes(const std::unordered_map<int, bool>& types)
 {
     constexpr int kPropertyPanelKey = 7;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
+class QIcon;
 class QImage;
 class QObject;
 class QSize;
@@ -77,6 +78,15 @@ public:
     // Refreshes one object-browser tab (keys 0 Scene to 6 Grading); with
     // rebuild its list is built anew.
     virtual void RefreshObjectBrowserTab(int key, bool rebuild);
+
+    // The history list beside the 2D window, kept in step with the editor's
+    // undo history: an entry per step, the current one marked. The defaults
+    // do nothing.
+    virtual void AppendHistoryListEntry(const QString& title, const QIcon& icon);
+    virtual void RemoveHistoryListEntry(int position);
+    virtual void ClearHistoryList();
+    // The current step moved from previous to current (-1: none).
+    virtual void MarkHistoryListEntries(int previous, int current);
 
     // The panels a history step names: every key but 7 refreshes its tab,
     // key 7 rebuilds the property panel.

@@ -16,8 +16,16 @@ using ::Tessaro::Test::UnReProbeCloth;
 class Editor2DHistoryTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Library::DestroyInstance(); }
-    void TearDown() override { Library::DestroyInstance(); }
+    void SetUp() override
+    {
+        Library::DestroyInstance();
+        Library::GetInstance()->SetMainFrame(&mainFrame);
+    }
+    void TearDown() override
+    {
+        Library::GetInstance()->SetMainFrame(nullptr);
+        Library::DestroyInstance();
+    }
 
     // Appends a step titled title holding a cloth record for every 'c' and an
     // avatar record for every 'a' of kinds.
@@ -44,6 +52,14 @@ protected:
         return titles;
     }
 
+    // The main frame's history list shows the steps, the current one marked.
+    void ExpectListMatches(int line) const
+    {
+        EXPECT_EQ(mainFrame.historyList, Titles()) << "line " << line;
+        EXPECT_EQ(mainFrame.markedHistoryEntry, editor->GetHistoryIndex()) << "line " << line;
+    }
+
+    ::Tessaro::Test::UnReProbeMainFrame mainFrame;
     UnReLog log;
     std::shared_ptr<PatternEditor> editor = std::make_shared<PatternEditor>();
 };
@@ -60,8 +76,10 @@ TEST_F(Editor2DHistoryTest, PruningAvatarRecordsKeepsTheIndexOnItsStep)
     ASSERT_EQ(editor->GetHistoryIndex(), 2);
     int position = 4;
 
+    ExpectListMatches(__LINE__);
     editor->PruneHistory(&position, true);
     EXPECT_EQ(Titles(), (QStringList{"S0", "S2", "S4"}));
+    EXPECT_EQ(mainFrame.historyList, Titles());
     EXPECT_EQ(editor->GetHistoryIndex(), 1);
     EXPECT_EQ(position, 2);
     auto* kept = dynamic_cast<UnReMultipleOperations*>(editor->GetHistoryStep(1));
@@ -127,8 +145,14 @@ TEST_F(Editor2DHistoryTest, AppendingDropsTheRedoTailAndClearingDestroysEverythi
     EXPECT_EQ(log, (UnReLog{"~S2", "~S1"}));
     EXPECT_EQ(Titles(), (QStringList{"S0", "S3"}));
     EXPECT_EQ(editor->GetHistoryIndex(), 1);
+    ExpectListMatches(__LINE__);
+    editor->Undo();
+    ExpectListMatches(__LINE__);
+    editor->Redo();
+    ExpectListMatches(__LINE__);
     log.clear();
     editor->ClearHistory();
+    EXPECT_TRUE(mainFrame.historyList.isEmpty());
     EXPECT_EQ(log, (UnReLog{"~S3", "~S0"}));
     EXPECT_EQ(editor->GetHistoryIndex(), -1);
 }

@@ -3,6 +3,7 @@
 #include "interface/editor/patterneditor.h"
 #include "scenegraph/library.h"
 #include "scenegraph/sceneutility/view2dbase.h"
+#include "scenegraph/undo/unrelambda.h"
 #include "scenegraph/undo/unremultipleoperations.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,20 @@ TEST_F(PatternEditorHistoryTest, UndoCommitsUnlessAClothRecreationLiesAboveTheLa
     editor->Undo();
     // Undoing "recreate": the step below is the boundary, so commit.
     EXPECT_TRUE(editor->GetHistoryStep(1)->IsSyncBoundary());
+}
+
+TEST_F(PatternEditorHistoryTest, ALambdaStepRunsOneCallablePerDirectionWithoutSynchronising)
+{
+    std::vector<std::string> calls;
+    editor->PushUndoOperation(std::make_unique<UnReLambda>(editor, QStringLiteral("Paint"),
+                                  [&calls] { calls.push_back("undo"); }, [&calls] { calls.push_back("redo"); }),
+        false, true);
+    EXPECT_EQ(editor->GetCurrentStep()->GetTitle(), QStringLiteral("Paint"));
+    EXPECT_EQ(editor->GetCurrentStep()->GetUpdateType(), 0);
+    editor->Undo();
+    editor->Redo();
+    EXPECT_EQ(calls, (std::vector<std::string>{"undo", "redo"}));
+    EXPECT_TRUE(editor->synchronizedLevels.empty());
 }
 
 } // namespace

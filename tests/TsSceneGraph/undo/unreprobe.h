@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdio>
@@ -109,6 +110,10 @@ public:
     void RefreshGradingPanel() override { ++gradingPanelRefreshes; }
     void RefreshColorwayList() override { ++colorwayListRefreshes; }
     void RebuildColorwayList() override { ++colorwayListRebuilds; }
+    void AppendHistoryListEntry(const QString& title, const QIcon& /*icon*/) override { historyList << title; }
+    void RemoveHistoryListEntry(int position) override { historyList.removeAt(position); }
+    void ClearHistoryList() override { historyList.clear(); }
+    void MarkHistoryListEntries(int /*previous*/, int current) override { markedHistoryEntry = current; }
 
     QObject* toolAction = nullptr;
     int propertyPanelRebuilds = 0;
@@ -116,6 +121,8 @@ public:
     int colorwayListRefreshes = 0;
     int colorwayListRebuilds = 0;
     std::vector<std::pair<int, bool>> refreshedTabs;
+    QStringList historyList;
+    int markedHistoryEntry = -1;
 };
 
 // The text a FILE-writing dump produced.

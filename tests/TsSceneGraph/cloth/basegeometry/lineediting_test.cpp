@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -325,6 +326,23 @@ TEST(LineEditingTest, NotchesFromParameters)
     EXPECT_EQ(line->GetNotches().count(twice[0]), 1u);
 }
 
+TEST(LineEditingTest, NotchSnappingMeasuresOnThePatternPlane)
+{
+    // The shape is drawn ten times larger: 0.05 of a line of 10 is 5 long
+    // on the pattern plane, too far to snap; 0.004 is 0.4 and snaps.
+    const auto shape = MakeOutlineTestShape({{0, 0}, {10, 0}, {10, 10}}, true);
+    Mat3 scale;
+    scale[0] = 10.0f;
+    scale[4] = 10.0f;
+    shape->SetLocalMatrix(scale);
+    const auto line = shape->GetLineList()[0];
+    std::vector<std::shared_ptr<Notch>> out;
+    line->createNotchesIter({0.05f, 0.004f}, out, false, false);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_FLOAT_EQ(out[0]->GetAlpha(), 0.05f);
+    EXPECT_EQ(out[1]->GetAlpha(), 0.0f);
+}
+
 TEST(LineEditingTest, NotchesAreTakenInCopiedAndErasedByObject)
 {
     const auto shape = MakeOutlineTestShape({{0, 0}, {10, 0}, {10, 10}}, true);
@@ -547,6 +565,64 @@ TEST(LineEditingTest, OutlineRecordsOfOlderFiles)
     auto broken = MakeSharedObject<Line>();
     broken->InitializeFromOutlineRecord(straight, 7, 8, points, true, false, shapeGid);
     EXPECT_EQ(broken->GetStartPoint(), nullptr);
+}
+
+TEST(LineEditingTest, CopyMakesNewPointsAndNotchesButKeepsTheEnds)
+{
+    const auto shape = MakeOutlineTestShape({{0, 0}, {40, 0}, {40, 40}}, true);
+    const auto source = shape->GetLineList()[0];
+    source->GetControlPointList() = MakeOutlineTestPointList({LineEditingTestPoint(20, -5)});
+    source->Update();
+    std::vector<std::shared_ptr<Notch>> notches;
+    source->createNotchesIter({0.25f, 0.5f, 0.75f}, notches, false, false);
+    auto copy = MakeSharedObject<Line>();
+    copy->CopyFrom(source, true);
+    EXPECT_EQ(copy->GetStartPoint(), source->GetStartPoint());
+    EXPECT_EQ(copy->GetEndPoint(), source->GetEndPoint());
+    ASSERT_EQ(copy->GetControlPointList().size(), 1u);
+    EXPECT_NE(copy->GetControlPoint(0), source->GetControlPoint(0));
+    EXPECT_EQ(copy->GetControlPoint(0)->GetLocalPosition(), Vec2(20, -5));
+    EXPECT_EQ(copy->GetCurvePoints().size(), source->GetCurvePoints().size());
+    ASSERT_EQ(copy->GetNotches().size(), 3u);
+    for (const auto& notch : copy->GetNotches()) {
+        EXPECT_EQ(notch->GetLine(), copy);
+        EXPECT_EQ(
+            std::find(source->GetNotches().begin(), source->GetNotches().end(), notch), source->GetNotches().end())
+            << "the copy holds notch objects of its own";
+    }
+    EXPECT_EQ(copy->GetParentShape(), shape);
+}
+
+TEST(LineEditingTest, WholeLinePasses)
+{
+    const auto shape = MakeOutlineTestShape({{0, 0}, {40, 0}, {40, 40}}, true);
+    const auto line = shape->GetLineList()[0];
+    const PointList controls = MakeOutlineTestPointList({LineEditingTestPoint(10, -5), LineEditingTestPoint(30, -5)});
+    line->GetControlPointList() = controls;
+    const auto start = line->GetStartPoint();
+    line->SwapEndPoints();
+    EXPECT_EQ(line->GetEndPoint(), start);
+    EXPECT_EQ(line->GetControlPointList(), controls) << "the control points keep their order";
+    line->SwapEndPoints();
+
+    // Mirror in a frame moved by 5 along x: x' = -(x + 5) - 5.
+    Mat3 in;
+    in[6] = 5.0f;
+    Mat3 out;
+    out[6] = -5.0f;
+    line->MirrorPoints(in, out);
+    EXPECT_EQ(line->GetEndPoint()->GetLocalPosition(), Vec2(-50, 0));
+    EXPECT_EQ(line->GetControlPoint(1)->GetLocalPosition(), Vec2(-40, -5));
+
+    line->Update();
+    ASSERT_FALSE(line->GetCurvePoints().empty());
+    line->GetCurvePoints()[0]->SetSizePositions({Vec2(1, 1), Vec2(2, 2)});
+    line->ResizeCurveSampleSizePositions(2);
+    EXPECT_EQ(line->GetCurvePoints()[0]->GetSizeSpecificPositions()[1], Vec2(2, 2)) << "the right count stays";
+    line->ResizeCurveSampleSizePositions(3);
+    for (const auto& sample : line->GetCurvePoints()) {
+        EXPECT_EQ(sample->GetSizeSpecificPositions().size(), 3u);
+    }
 }
 
 // --- Undo snapshot ------------------------------------------------------
