@@ -76,10 +76,17 @@ void BM_LineUpdateMixed(benchmark::State& state)
         benchmark::DoNotOptimize(lines.back()->GetCurvePoints().data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::size_t samples = 0;
+    for (const auto& line : lines) {
+        samples += line->GetCurvePoints().size();
+    }
+    state.counters["samples_per_line"] = static_cast<double>(samples) / static_cast<double>(state.range(0));
     state.counters["time_per_line"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                        benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LineUpdateMixed)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Several rounds: after the first, every update also releases the samples
+// it replaces, as edits do.
+BENCHMARK(BM_LineUpdateMixed)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

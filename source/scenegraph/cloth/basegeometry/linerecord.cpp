@@ -163,15 +163,9 @@ std::shared_ptr<Point> Line::LoadControlPoint(const TsMap& pointMap, std::uint32
         return nullptr;
     }
     const bool arc = kind != kInterpolating && kind != kBezier;
-    if (kind == kInterpolating) {
-        // A curve point must lie farther than 0.55 from its neighbours.
-        const auto tooClose = [&](const std::shared_ptr<Point>& other) {
-            return other && (LinePointPosition(other) - position).Length() <= kLineRecordPointSpacing;
-        };
-        if (tooClose(m_startPoint) || tooClose(m_endPoint) ||
-            (!m_controlPoints.empty() && tooClose(m_controlPoints.back()))) {
-            return nullptr;
-        }
+    // A curve point must lie farther than 0.55 from its neighbours.
+    if (!isValidNewControlPoint(position, static_cast<std::int32_t>(kind))) {
+        return nullptr;
     }
     std::vector<Vec2> sizes;
     TsVariantArray stored;

@@ -3,6 +3,7 @@
 #include "scenegraph/cloth/basegeometry/line.h"
 
 #include "scenegraph/cloth/basegeometry/linepointaccess.h"
+#include "scenegraph/cloth/basegeometry/parametricchalkpoint.h"
 #include "scenegraph/cloth/basegeometry/point.h"
 #include "scenegraph/geometry/geometry2d.h"
 #include "scenegraph/geometry/mathconstants.h"
@@ -216,7 +217,17 @@ std::vector<Vec2> Line::GetLinePositions() const
 void Line::MakeCurvePointsFromPositions(const std::vector<Vec2>& positions)
 {
     m_curvePoints.reserve(m_curvePoints.size() + positions.size());
+    // The samples of a chalk line are chalk points of the same pattern, not
+    // yet placed on a triangle.
+    const auto chalkStart = std::dynamic_pointer_cast<ParametricChalkPoint>(m_startPoint);
     for (const Vec2& position : positions) {
+        if (chalkStart) {
+            auto sample = MakeSharedObject<ParametricChalkPoint>();
+            sample->Initialize(chalkStart->GetMeshPattern(), position, false, static_cast<std::int32_t>(kInterpolating),
+                               -1, Vec3());
+            m_curvePoints.push_back(std::move(sample));
+            continue;
+        }
         auto sample = MakeSharedObject<Point>();
         sample->InitializePosition(position, false);
         m_curvePoints.push_back(std::move(sample));

@@ -29,14 +29,14 @@ struct LineUpkeepHalfPattern
     std::shared_ptr<Pattern> pattern;
 };
 
-std::shared_ptr<Point> MakeUpkeepPoint(float x, float y, std::int32_t kind)
+std::shared_ptr<Point> LineUpkeepPoint(float x, float y, std::int32_t kind)
 {
     auto point = MakeSharedObject<Point>();
     point->Initialize(Vec2(x, y), false, kind);
     return point;
 }
 
-std::vector<float> UpkeepXs(const Line& line)
+std::vector<float> LineUpkeepXs(const Line& line)
 {
     std::vector<float> xs;
     for (const auto& point : line.GetControlPointList()) {
@@ -51,14 +51,14 @@ TEST(LineUpkeepTest, RemovingAControlPointRemovesTheMirroredOneOnThePartner)
     const auto line = half.At(0);
     const auto partner = half.At(4);
     for (float x : {5.0f, 10.0f, 15.0f}) {
-        line->GetControlPointList().push_back(MakeUpkeepPoint(x, -1, 2));
-        partner->GetControlPointList().insert(partner->GetControlPointList().begin(), MakeUpkeepPoint(-x, -1, 2));
+        line->GetControlPointList().push_back(LineUpkeepPoint(x, -1, 2));
+        partner->GetControlPointList().insert(partner->GetControlPointList().begin(), LineUpkeepPoint(-x, -1, 2));
     }
     line->LinkSymmetricPartner(partner);
-    ASSERT_EQ(UpkeepXs(*partner), (std::vector<float> {-15, -10, -5}));
+    ASSERT_EQ(LineUpkeepXs(*partner), (std::vector<float> {-15, -10, -5}));
     line->RemoveControlPoint(0);
-    EXPECT_EQ(UpkeepXs(*line), (std::vector<float> {10, 15}));
-    EXPECT_EQ(UpkeepXs(*partner), (std::vector<float> {-15, -10})) << "the partner's last point goes";
+    EXPECT_EQ(LineUpkeepXs(*line), (std::vector<float> {10, 15}));
+    EXPECT_EQ(LineUpkeepXs(*partner), (std::vector<float> {-15, -10})) << "the partner's last point goes";
     line->RemoveControlPoint(7); // out of range: nothing
     EXPECT_EQ(line->GetControlPointList().size(), 2u);
 }
@@ -69,11 +69,11 @@ TEST(LineUpkeepTest, RemovingSelectedControlPoints)
     const auto line = shape->GetLineList()[0];
     EXPECT_FALSE(line->RemoveSelectedControlPoints()) << "a straight line has none";
     for (float x : {5.0f, 10.0f, 15.0f}) {
-        line->GetControlPointList().push_back(MakeUpkeepPoint(x, 3, 2));
+        line->GetControlPointList().push_back(LineUpkeepPoint(x, 3, 2));
     }
     line->GetControlPointList()[1]->Select();
     EXPECT_TRUE(line->RemoveSelectedControlPoints());
-    EXPECT_EQ(UpkeepXs(*line), (std::vector<float> {5, 15}));
+    EXPECT_EQ(LineUpkeepXs(*line), (std::vector<float> {5, 15}));
 
     line->SelectIfSelectable();
     EXPECT_TRUE(line->IsSelected());
@@ -82,10 +82,10 @@ TEST(LineUpkeepTest, RemovingSelectedControlPoints)
     EXPECT_FALSE(line->IsSelected()) << "a line left straight is deselected";
 
     for (float x : {5.0f, 10.0f, 15.0f, 20.0f}) {
-        line->GetControlPointList().push_back(MakeUpkeepPoint(x, 3, 2));
+        line->GetControlPointList().push_back(LineUpkeepPoint(x, 3, 2));
     }
     line->RemoveControlPointsAtIndices({0, 2});
-    EXPECT_EQ(UpkeepXs(*line), (std::vector<float> {10, 20})) << "positions before the call";
+    EXPECT_EQ(LineUpkeepXs(*line), (std::vector<float> {10, 20})) << "positions before the call";
 }
 
 TEST(LineUpkeepTest, BezierHandlesGoOnlyTogether)
@@ -93,8 +93,8 @@ TEST(LineUpkeepTest, BezierHandlesGoOnlyTogether)
     const auto shape = MakeOutlineTestShape({{0, 0}, {30, 0}}, false);
     const auto line = shape->GetLineList()[0];
     line->GetStartPoint()->SetHandleShared(true);
-    line->GetControlPointList().push_back(MakeUpkeepPoint(5, 10, 3));
-    line->GetControlPointList().push_back(MakeUpkeepPoint(25, 10, 3));
+    line->GetControlPointList().push_back(LineUpkeepPoint(5, 10, 3));
+    line->GetControlPointList().push_back(LineUpkeepPoint(25, 10, 3));
     line->GetControlPointList()[0]->Select();
     line->RemoveSelectedBezierHandles();
     EXPECT_EQ(line->GetControlPointList().size(), 2u) << "one handle selected changes nothing";

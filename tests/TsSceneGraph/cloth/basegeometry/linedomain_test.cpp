@@ -17,7 +17,7 @@ namespace {
 
 using LineTestSupport::MakeLine;
 
-std::shared_ptr<Line> MakeLineIn(const std::shared_ptr<Shape2D>& shape, const Vec2& start, const Vec2& end,
+std::shared_ptr<Line> LineDomainLineIn(const std::shared_ptr<Shape2D>& shape, const Vec2& start, const Vec2& end,
                                  const std::vector<Vec2>& controls = {}, std::int32_t kind = 0)
 {
     auto line = MakeLine(start, end, controls, kind);
@@ -28,18 +28,18 @@ std::shared_ptr<Line> MakeLineIn(const std::shared_ptr<Shape2D>& shape, const Ve
 TEST(LineDomainTest, GeometricMatchOfEndsAndControlPoints)
 {
     const auto shape = MakeSharedObject<Shape2D>();
-    const auto base = MakeLineIn(shape, Vec2(0, 0), Vec2(10, 0));
+    const auto base = LineDomainLineIn(shape, Vec2(0, 0), Vec2(10, 0));
     const struct
     {
         std::shared_ptr<Line> other;
         std::int32_t expected;
         const char* what;
     } cases[] = {
-        {MakeLineIn(shape, Vec2(0, 0), Vec2(10, 0)), Line::kMatchSameWay, "same ends"},
-        {MakeLineIn(shape, Vec2(10, 0), Vec2(0, 0)), Line::kMatchReversed, "swapped ends"},
-        {MakeLineIn(shape, Vec2(0, 1.9f), Vec2(10, 0)), Line::kMatchSameWay, "end moved by 1.9"},
-        {MakeLineIn(shape, Vec2(0, 2.1f), Vec2(10, 0)), Line::kMatchNone, "end moved by 2.1"},
-        {MakeLineIn(shape, Vec2(0, 0), Vec2(10, 0), {Vec2(5, 5)}, 2), Line::kMatchNone, "other kind"},
+        {LineDomainLineIn(shape, Vec2(0, 0), Vec2(10, 0)), Line::kMatchSameWay, "same ends"},
+        {LineDomainLineIn(shape, Vec2(10, 0), Vec2(0, 0)), Line::kMatchReversed, "swapped ends"},
+        {LineDomainLineIn(shape, Vec2(0, 1.9f), Vec2(10, 0)), Line::kMatchSameWay, "end moved by 1.9"},
+        {LineDomainLineIn(shape, Vec2(0, 2.1f), Vec2(10, 0)), Line::kMatchNone, "end moved by 2.1"},
+        {LineDomainLineIn(shape, Vec2(0, 0), Vec2(10, 0), {Vec2(5, 5)}, 2), Line::kMatchNone, "other kind"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(base->isGeometricallySame(c.other, Line::kDomainShape, Mat3::Identity()), c.expected) << c.what;
@@ -47,9 +47,9 @@ TEST(LineDomainTest, GeometricMatchOfEndsAndControlPoints)
 
     // Equal ends, control points 3 apart: no match; the reversed copy of a
     // curve matches with its control points in reverse order.
-    const auto curve = MakeLineIn(shape, Vec2(0, 0), Vec2(30, 0), {Vec2(10, 5), Vec2(20, 8)}, 2);
-    const auto apart = MakeLineIn(shape, Vec2(0, 0), Vec2(30, 0), {Vec2(10, 5), Vec2(20, 11)}, 2);
-    const auto reversed = MakeLineIn(shape, Vec2(30, 0), Vec2(0, 0), {Vec2(20, 8), Vec2(10, 5)}, 2);
+    const auto curve = LineDomainLineIn(shape, Vec2(0, 0), Vec2(30, 0), {Vec2(10, 5), Vec2(20, 8)}, 2);
+    const auto apart = LineDomainLineIn(shape, Vec2(0, 0), Vec2(30, 0), {Vec2(10, 5), Vec2(20, 11)}, 2);
+    const auto reversed = LineDomainLineIn(shape, Vec2(30, 0), Vec2(0, 0), {Vec2(20, 8), Vec2(10, 5)}, 2);
     EXPECT_EQ(curve->isGeometricallySame(apart, Line::kDomainShape, Mat3::Identity()), Line::kMatchNone);
     bool wasReversed = false;
     EXPECT_TRUE(curve->MatchesLine(reversed, &wasReversed));
@@ -62,12 +62,12 @@ TEST(LineDomainTest, GeometricMatchOfEndsAndControlPoints)
 TEST(LineDomainTest, NearestPairingWithoutTolerance)
 {
     const auto shape = MakeSharedObject<Shape2D>();
-    const auto a = MakeLineIn(shape, Vec2(0, 0), Vec2(0, 0));
-    const auto b = MakeLineIn(shape, Vec2(1, 0), Vec2(1, 0));
+    const auto a = LineDomainLineIn(shape, Vec2(0, 0), Vec2(0, 0));
+    const auto b = LineDomainLineIn(shape, Vec2(1, 0), Vec2(1, 0));
     const Mat3 identity;
     EXPECT_EQ(a->isMatchedEndPoints(b, identity, identity, identity, identity, 0.0f), Line::kMatchSameWay);
-    const auto c = MakeLineIn(shape, Vec2(0, 0), Vec2(10, 0));
-    const auto d = MakeLineIn(shape, Vec2(9, 0), Vec2(50, 0));
+    const auto c = LineDomainLineIn(shape, Vec2(0, 0), Vec2(10, 0));
+    const auto d = LineDomainLineIn(shape, Vec2(9, 0), Vec2(50, 0));
     EXPECT_EQ(c->isMatchedEndPoints(d, identity, identity, identity, identity, 0.0f), Line::kMatchReversed);
 }
 
@@ -79,8 +79,8 @@ TEST(LineDomainTest, DomainsOfShapesInOnePattern)
     Mat3 local;
     local[6] = 5.0f;
     inner->SetLocalMatrix(local);
-    const auto outline = MakeLineIn(pattern, Vec2(0, 0), Vec2(10, 0));
-    const auto innerLine = MakeLineIn(inner, Vec2(0, 0), Vec2(10, 0));
+    const auto outline = LineDomainLineIn(pattern, Vec2(0, 0), Vec2(10, 0));
+    const auto innerLine = LineDomainLineIn(inner, Vec2(0, 0), Vec2(10, 0));
     EXPECT_FALSE(outline->isInSameDomain(innerLine, Line::kDomainShape));
     EXPECT_TRUE(outline->isInSameDomain(innerLine, Line::kDomainPattern));
     EXPECT_TRUE(outline->isInSameDomain(innerLine, Line::kDomainDocument));

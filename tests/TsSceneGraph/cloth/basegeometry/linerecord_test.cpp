@@ -63,24 +63,24 @@ struct LineRecordFixture
     PointList points;
 };
 
-TsMap MakeControlMap(const Vec2& position)
+TsMap LineRecordControlMap(const Vec2& position)
 {
     TsMap map;
     map.Set("v2Position", position);
     return map;
 }
 
-TsVariantList MakeControlList(const std::vector<Vec2>& positions)
+TsVariantList LineRecordControlList(const std::vector<Vec2>& positions)
 {
     TsVariantList list;
     for (const Vec2& position : positions) {
-        list.Append(TsVariant(MakeControlMap(position)));
+        list.Append(TsVariant(LineRecordControlMap(position)));
     }
     return list;
 }
 
 // The keys every record of today's writer has, on points 0 and 1.
-TsMap MakeBaseRecord(std::int32_t kind)
+TsMap LineRecordBase(std::int32_t kind)
 {
     TsMap map;
     map.Set("iLineType", kind);
@@ -105,8 +105,8 @@ TEST(LineRecordTest, EveryKindRoundTrips)
     for (const auto& c : cases) {
         LineRecordFixture fixture;
         const auto source = fixture.MakeSourceLine(c.controls, c.kind);
-        if (c.kind == 3) {
-            source->GetControlPointList()[1]->SetHandleBinded(true);
+        if (!c.controls.empty()) {
+            source->GetControlPointList().back()->SetHandleBinded(true);
         }
         source->GetGIDInfo().Set(QStringLiteral("a.zezi"), 11, 12, true, false);
         source->GetMeshPointIndices() = {4, 9, 2};
@@ -139,7 +139,7 @@ TEST(LineRecordTest, EveryKindRoundTrips)
                       source->GetControlPointList()[i]->GetSizeSpecificPositions())
                 << c.kind;
             // Handle flags come back except on arcs.
-            const bool expected = c.kind == 3 && i == 1;
+            const bool expected = c.kind != 4 && i + 1 == c.controls.size();
             EXPECT_EQ(point->IsHandleBinded(), expected) << c.kind << " " << i;
         }
         EXPECT_TRUE(loaded->GetGIDInfo().IsSameGID(source->GetGIDInfo())) << c.kind;
@@ -166,7 +166,9 @@ TEST(LineRecordTest, EveryKindRoundTrips)
         // A second save of the loaded line gives the same record.
         TsMap again;
         loaded->Save(again, false);
-        EXPECT_EQ(again.Value("listPoint"), map.Value("listPoint")) << c.kind;
+        if (c.kind != 4) { // an arc loses its handle flag
+            EXPECT_EQ(again.Value("listPoint"), map.Value("listPoint")) << c.kind;
+        }
         EXPECT_EQ(again.Value("listMeshPoint"), map.Value("listMeshPoint")) << c.kind;
         EXPECT_EQ(again.Value("mapGID"), map.Value("mapGID")) << c.kind;
     }
@@ -186,7 +188,7 @@ TEST(LineRecordTest, StraightLineWritesNoControlKeys)
 TEST(LineRecordTest, QuadraticHeadBecomesTwoBezierHandles)
 {
     LineRecordFixture fixture;
-    TsMap map = MakeBaseRecord(1);
+    TsMap map = LineRecordBase(1);
     map.Set("v2HeadCtrlPointPos", Vec2(15, 15));
     const auto line = fixture.Load(map);
     EXPECT_EQ(line->GetLineType(), 3u);
@@ -207,19 +209,19 @@ TEST(LineRecordTest, ControlPointsAndSizesAreReadAsStored)
 {
     LineRecordFixture fixture;
     // Only the entries present are read, and no more than the count.
-    TsMap longer = MakeBaseRecord(3);
+    TsMap longer = LineRecordBase(3);
     longer.Set("uiCtrlPointCnt", 3u);
-    longer.Set("listPoint", TsVariant(MakeControlList({Vec2(1, 5), Vec2(2, 5), Vec2(3, 5), Vec2(4, 5), Vec2(5, 5)})));
+    longer.Set("listPoint", TsVariant(LineRecordControlList({Vec2(1, 5), Vec2(2, 5), Vec2(3, 5), Vec2(4, 5), Vec2(5, 5)})));
     EXPECT_EQ(fixture.Load(longer)->GetRawControlPointCount(), 3u);
-    TsMap shorter = MakeBaseRecord(3);
+    TsMap shorter = LineRecordBase(3);
     shorter.Set("uiCtrlPointCnt", 3u);
-    shorter.Set("listPoint", TsVariant(MakeControlList({Vec2(1, 5), Vec2(2, 5)})));
+    shorter.Set("listPoint", TsVariant(LineRecordControlList({Vec2(1, 5), Vec2(2, 5)})));
     EXPECT_EQ(fixture.Load(shorter)->GetRawControlPointCount(), 2u);
 
     // A point too close to its neighbour is refused on an interpolating line.
-    TsMap close = MakeBaseRecord(2);
+    TsMap close = LineRecordBase(2);
     close.Set("uiCtrlPointCnt", 3u);
-    close.Set("listPoint", TsVariant(MakeControlList({Vec2(10, 0), Vec2(10.3f, 0), Vec2(20, 0)})));
+    close.Set("listPoint", TsVariant(LineRecordControlList({Vec2(10, 0), Vec2(10.3f, 0), Vec2(20, 0)})));
     const auto thinned = fixture.Load(close);
     ASSERT_EQ(thinned->GetRawControlPointCount(), 2u);
     EXPECT_EQ(thinned->GetControlPointList()[1]->GetLocalPosition(), Vec2(20, 0));
@@ -237,7 +239,7 @@ TEST(LineRecordTest, ControlPointsAndSizesAreReadAsStored)
         {4, {Vec2(7, 7)}, {Vec2(7, 7)}},
     };
     for (const auto& c : cases) {
-        TsMap pointMap = MakeControlMap(Vec2(1, 1));
+        TsMap pointMap = LineRecordControlMap(Vec2(1, 1));
         TsVariantArray sizes;
         for (const Vec2& size : c.stored) {
             sizes.Append(TsVariant(size));
@@ -247,7 +249,7 @@ TEST(LineRecordTest, ControlPointsAndSizesAreReadAsStored)
         }
         TsVariantList list;
         list.Append(TsVariant(pointMap));
-        TsMap map = MakeBaseRecord(c.kind);
+        TsMap map = LineRecordBase(c.kind);
         map.Set("uiCtrlPointCnt", 1u);
         map.Set("listPoint", TsVariant(list));
         const auto line = fixture.Load(map);
@@ -255,14 +257,14 @@ TEST(LineRecordTest, ControlPointsAndSizesAreReadAsStored)
         EXPECT_EQ(line->GetControlPointList()[0]->GetSizeSpecificPositions(), c.expected) << c.kind;
     }
     // NaN items are kept as they are on arc points.
-    TsMap arcPoint = MakeControlMap(Vec2(1, 1));
+    TsMap arcPoint = LineRecordControlMap(Vec2(1, 1));
     TsVariantArray arcSizes;
     arcSizes.Append(TsVariant(Vec2(nan, 3)));
     arcSizes.Append(TsVariant(Vec2(4, 4)));
     arcPoint.Set("arrPointSizeSpec", TsVariant(arcSizes));
     TsVariantList arcList;
     arcList.Append(TsVariant(arcPoint));
-    TsMap arcMap = MakeBaseRecord(4);
+    TsMap arcMap = LineRecordBase(4);
     arcMap.Set("uiCtrlPointCnt", 1u);
     arcMap.Set("listPoint", TsVariant(arcList));
     const std::vector<Vec2> arcRead = fixture.Load(arcMap)->GetControlPointList()[0]->GetSizeSpecificPositions();
@@ -274,7 +276,7 @@ TEST(LineRecordTest, ThinningDropsPointsCloseInOneGradedSize)
 {
     // B lies 2.0 from A in the base positions but 0.5 in the second size.
     const auto point = [](const Vec2& base, const Vec2& graded) {
-        TsMap map = MakeControlMap(base);
+        TsMap map = LineRecordControlMap(base);
         TsVariantArray sizes;
         sizes.Append(TsVariant(base));
         sizes.Append(TsVariant(graded));
@@ -298,7 +300,7 @@ TEST(LineRecordTest, ThinningDropsPointsCloseInOneGradedSize)
         for (const TsMap& entry : c.points) {
             list.Append(TsVariant(entry));
         }
-        TsMap map = MakeBaseRecord(2);
+        TsMap map = LineRecordBase(2);
         map.Set("uiCtrlPointCnt", static_cast<std::uint32_t>(c.points.size()));
         map.Set("listPoint", TsVariant(list));
         const auto line = fixture.Load(map);
@@ -313,7 +315,7 @@ TEST(LineRecordTest, ThinningDropsPointsCloseInOneGradedSize)
 TEST(LineRecordTest, EndIndicesOutsideThePointListLeaveTheEndEmpty)
 {
     LineRecordFixture fixture;
-    TsMap map = MakeBaseRecord(0);
+    TsMap map = LineRecordBase(0);
     map.Remove("uiEndPointIndex");
     map.Set("uiEndPointIndex", 3u);
     auto line = MakeSharedObject<Line>();
@@ -321,14 +323,14 @@ TEST(LineRecordTest, EndIndicesOutsideThePointListLeaveTheEndEmpty)
     EXPECT_EQ(line->GetStartPoint(), fixture.points[0]);
     EXPECT_FALSE(line->GetEndPoint());
 
-    TsMap missing = MakeBaseRecord(0);
+    TsMap missing = LineRecordBase(0);
     missing.Remove("uiStartPointIndex");
     auto other = MakeSharedObject<Line>();
     EXPECT_FALSE(other->LoadPac(missing, 1, fixture.points, nullptr));
     EXPECT_FALSE(other->GetStartPoint());
 
     // A quadratic head needs both ends: without them nothing is invented.
-    TsMap quadratic = MakeBaseRecord(1);
+    TsMap quadratic = LineRecordBase(1);
     quadratic.Remove("uiStartPointIndex");
     quadratic.Set("uiStartPointIndex", 99u);
     quadratic.Set("v2HeadCtrlPointPos", Vec2(15, 15));
@@ -354,7 +356,7 @@ TEST(LineRecordTest, MeshPointEntriesStayPaired)
     list.Append(entry(true, 6, false, false)); // no flag: no edge
     list.Append(entry(true, 7, true, true));
     list.Append(TsVariant(3u)); // not a map
-    TsMap map = MakeBaseRecord(0);
+    TsMap map = LineRecordBase(0);
     map.Set("listMeshPoint", TsVariant(list));
     const auto line = fixture.Load(map);
     EXPECT_EQ(line->GetMeshPointIndices(), (std::vector<std::uint32_t> {5, 6, 7}));
@@ -378,7 +380,7 @@ TEST(LineRecordTest, SettingsFollowTheOlderRules)
         float expectedK;
     } bands[] = {{false, false, 500.0f, 1e7f}, {true, false, 500.0f, 1e7f}, {true, true, 500.0f, 500.0f}};
     for (const auto& c : bands) {
-        TsMap map = MakeBaseRecord(0);
+        TsMap map = LineRecordBase(0);
         if (c.hasBand) {
             map.Set("bRubberBand", c.band);
         }
@@ -386,24 +388,24 @@ TEST(LineRecordTest, SettingsFollowTheOlderRules)
         EXPECT_EQ(fixture.Load(map)->GetRubberBandK(), c.expectedK);
     }
 
-    TsMap doubleSide = MakeBaseRecord(0);
+    TsMap doubleSide = LineRecordBase(0);
     doubleSide.Remove("bDoubleSide");
     doubleSide.Set("iDoubleSide", 2);
     doubleSide.Set("bDoubleSide", false);
     EXPECT_TRUE(fixture.Load(doubleSide)->IsDoubleSide());
-    TsMap neither = MakeBaseRecord(0);
+    TsMap neither = LineRecordBase(0);
     neither.Remove("bDoubleSide");
     EXPECT_FALSE(fixture.Load(neither)->IsDoubleSide());
 
     // The mirror flag comes from "bMirroredLine" alone.
-    TsMap mirror = MakeBaseRecord(0);
+    TsMap mirror = LineRecordBase(0);
     TsMap gid;
     gid.Set("bMirrorLine", true);
     mirror.Set("mapGID", gid);
     EXPECT_FALSE(fixture.Load(mirror)->GetGIDInfo().IsMirrorLine());
 
     // A fabric record without seam taping is ignored.
-    TsMap fabric = MakeBaseRecord(0);
+    TsMap fabric = LineRecordBase(0);
     fabric.Set("mapSeamTapingFabric", TsMap());
     fabric.Set("bSeamTaping", false);
     EXPECT_FALSE(fixture.Load(fabric)->GetSeamTapingFabric());

@@ -16,7 +16,7 @@ namespace Tessaro {
 namespace {
 
 // Two outline points, numbered, for the line records of this file.
-PointList MakeNotchRecordPoints()
+PointList LineNotchRecordPoints()
 {
     PointList points;
     for (const Vec2& position : {Vec2(0, 0), Vec2(30, 0)}) {
@@ -28,14 +28,14 @@ PointList MakeNotchRecordPoints()
     return points;
 }
 
-std::shared_ptr<Line> LoadNotchRecordLine(const TsMap& map, const PointList& points)
+std::shared_ptr<Line> LineNotchRecordLoad(const TsMap& map, const PointList& points)
 {
     auto line = MakeSharedObject<Line>();
     line->LoadPac(map, 1, points, nullptr);
     return line;
 }
 
-TsMap MakeNotchRecordBase()
+TsMap LineNotchRecordBase()
 {
     TsMap map;
     map.Set("iLineType", 0);
@@ -45,7 +45,7 @@ TsMap MakeNotchRecordBase()
     return map;
 }
 
-std::vector<float> NotchRecordAlphas(const Line& line)
+std::vector<float> LineNotchRecordAlphas(const Line& line)
 {
     std::vector<float> alphas;
     for (const auto& notch : line.GetNotches()) {
@@ -56,7 +56,7 @@ std::vector<float> NotchRecordAlphas(const Line& line)
 
 TEST(LineNotchRecordTest, NotchesRoundTripWithTheirLine)
 {
-    const PointList points = MakeNotchRecordPoints();
+    const PointList points = LineNotchRecordPoints();
     auto source = MakeSharedObject<Line>();
     source->SetStartPoint(points[0]);
     source->SetEndPoint(points[1]);
@@ -67,8 +67,8 @@ TEST(LineNotchRecordTest, NotchesRoundTripWithTheirLine)
     }
     TsMap map;
     source->Save(map, false);
-    const auto loaded = LoadNotchRecordLine(map, points);
-    EXPECT_EQ(NotchRecordAlphas(*loaded), (std::vector<float> {0.25f, 0.75f}));
+    const auto loaded = LineNotchRecordLoad(map, points);
+    EXPECT_EQ(LineNotchRecordAlphas(*loaded), (std::vector<float> {0.25f, 0.75f}));
     for (const auto& notch : loaded->GetNotches()) {
         EXPECT_EQ(notch->GetLine(), loaded);
     }
@@ -76,7 +76,7 @@ TEST(LineNotchRecordTest, NotchesRoundTripWithTheirLine)
 
 TEST(LineNotchRecordTest, NotchesFromBothFormsOnePerParameter)
 {
-    const PointList points = MakeNotchRecordPoints();
+    const PointList points = LineNotchRecordPoints();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     TsVariantArray alphas;
     for (float alpha : {0.25f, 0.25f, nan, 0.75f}) {
@@ -88,11 +88,11 @@ TEST(LineNotchRecordTest, NotchesFromBothFormsOnePerParameter)
         notchMap.Set("fAlpha", alpha);
         notchMaps.Append(TsVariant(notchMap));
     }
-    TsMap map = MakeNotchRecordBase();
+    TsMap map = LineNotchRecordBase();
     map.Set("arrNotchAlpha", TsVariant(alphas));
     map.Set("listNotch", TsVariant(notchMaps));
-    const auto line = LoadNotchRecordLine(map, points);
-    const std::vector<float> read = NotchRecordAlphas(*line);
+    const auto line = LineNotchRecordLoad(map, points);
+    const std::vector<float> read = LineNotchRecordAlphas(*line);
     // NaN parameters are refused; the set stays ordered with one per value.
     EXPECT_EQ(read, (std::vector<float> {0.25f, 0.5f, 0.75f}));
 }

@@ -2,7 +2,9 @@
 
 #include "TsSceneGraph/cloth/basegeometry/linetestsupport.h"
 
+#include "scenegraph/cloth/basegeometry/parametricchalkpoint.h"
 #include "scenegraph/cloth/basegeometry/point.h"
+#include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/sceneobject/tsshared.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +181,25 @@ TEST(LineSamplingTest, GradedInterpolatingCurveSamplesEverySize)
         // The second size is the base curve moved up by 10.
         EXPECT_NEAR(sizes[0].x, sample->GetLocalPosition().x, 1e-3f);
         EXPECT_NEAR(sizes[1].y - sizes[0].y, 10.0f, 1e-3f);
+    }
+}
+
+TEST(LineSamplingTest, ChalkLinesSampleIntoChalkPointsOfTheirPattern)
+{
+    const auto pattern = MakeSharedObject<Pattern>();
+    auto start = MakeSharedObject<ParametricChalkPoint>();
+    start->Initialize(pattern, Vec2(0, 0), false, 0, -1, Vec3());
+    auto line = MakeSharedObject<Line>();
+    line->SetStartPoint(start);
+    line->SetEndPoint(LineTestSupport::MakePoint(Vec2(100, 0)));
+    line->GetControlPointList().push_back(LineTestSupport::MakePoint(Vec2(50, 30), 2));
+    line->Update();
+    ASSERT_FALSE(line->GetCurvePoints().empty());
+    for (const auto& sample : line->GetCurvePoints()) {
+        const auto chalk = std::dynamic_pointer_cast<ParametricChalkPoint>(sample);
+        ASSERT_TRUE(chalk);
+        EXPECT_EQ(chalk->GetMeshPattern(), pattern);
+        EXPECT_EQ(chalk->GetTriIndex(), -1);
     }
 }
 
