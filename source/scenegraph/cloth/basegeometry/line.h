@@ -12,6 +12,7 @@
 #include "scenegraph/sceneobject/element.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -574,6 +575,10 @@ public:
     Vec2 GetSmoothNormal(float t, bool side) const;
 
 private:
+    // The hit of segment p-q with the sample polyline nearest to p (and
+    // farther than a tenth of a unit), among the hits accept(tq, ts) takes.
+    bool NearestSampleHit(const Vec2& p, const Vec2& q, const std::function<bool(float, float)>& accept,
+        Vec2& point) const;
     Vec2 GetPointRawPosition(std::size_t index) const;
     void UpdateArcCurvePoints();
     std::shared_ptr<Point> LoadControlPoint(const TsMap& pointMap, std::uint32_t kind);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace Tessaro {
@@ -118,26 +119,7 @@ bool Line::GetLineIntersection(const Vec2& p, const Vec2& q, Vec2& point) const
         point = p + (q - p) * tq;
         return true;
     }
-    bool found = false;
-    float best = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i + 1 < m_curvePoints.size(); ++i) {
-        float tq = 0.0f;
-        float ts = 0.0f;
-        if (!IntersectLines2D(p, q, LinePointPosition(m_curvePoints[i]), LinePointPosition(m_curvePoints[i + 1]), tq, ts)) {
-            continue;
-        }
-        if (ts < -0.1f || ts > 1.1f) {
-            continue;
-        }
-        const Vec2 candidate = p + (q - p) * tq;
-        const float distance = (candidate - p).Length();
-        if (distance > kLineHitMinDistance && distance < best) {
-            best = distance;
-            point = candidate;
-            found = true;
-        }
-    }
-    return found;
+    return NearestSampleHit(p, q, [](float /*tq*/, float ts) { return ts >= -0.1f && ts <= 1.1f; }, point);
 }
 
 bool Line::GetRayIntersection(const Vec2& p, const Vec2& q, Vec2& point) const
@@ -155,6 +137,12 @@ bool Line::GetRayIntersection(const Vec2& p, const Vec2& q, Vec2& point) const
         point = p + (q - p) * tq;
         return true;
     }
+    return NearestSampleHit(p, q, accept, point);
+}
+
+bool Line::NearestSampleHit(const Vec2& p, const Vec2& q, const std::function<bool(float, float)>& accept,
+    Vec2& point) const
+{
     bool found = false;
     float best = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i + 1 < m_curvePoints.size(); ++i) {
