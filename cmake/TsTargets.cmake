@@ -62,6 +62,9 @@ function(ts_add_tests layer)
     endif()
     add_executable(${layer}_tests ${sources})
     ts_reuse_test_pch(${layer}_tests)
+    # ctest starts a process per suite; a position-independent executable of
+    # this size spends about a third of each start-up applying relocations.
+    target_link_options(${layer}_tests PRIVATE -no-pie)
     target_link_libraries(${layer}_tests PRIVATE ${ARG_MAIN} ${ARG_LIBS} GTest::gmock)
     if(TARGET ${layer})
         target_link_libraries(${layer}_tests PRIVATE ${layer})
