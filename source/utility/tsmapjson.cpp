@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Tessaro {
@@ -74,12 +76,16 @@ QByteArray SerializeMatrix(const float* m, int n, bool& success)
     return out;
 }
 
-QByteArray SerializeValue(const TsVariant& value, bool& success, int depth);
+// Nested values are written from views into the outermost value's bytes,
+// so that no level copies the bytes below it.
+QByteArray SerializeValue(const TsValueView& view, bool& success, int depth);
 
-QByteArray SerializeMap(const TsMap& map, bool& success, int depth)
+// entries: (key, value view) pairs in key order.
+template <typename Entries>
+QByteArray SerializeMapEntries(const Entries& entries, bool& success, int depth)
 {
     QList<QByteArray> members;
-    for (const auto& [key, member] : map) {
+    for (const auto& [key, member] : entries) {
         bool memberSuccess = true;
         const QByteArray text = SerializeValue(member, memberSuccess, depth);
         if (text.isNull()) {
@@ -91,11 +97,20 @@ QByteArray SerializeMap(const TsMap& map, bool& success, int depth)
     return "{\n" + JoinByteArrays(members, ",\n") + "\n}";
 }
 
-template <typename Sequence>
-QByteArray SerializeSequence(const Sequence& sequence, bool& success, int depth)
+QByteArray SerializeMap(const TsMap& map, bool& success, int depth)
+{
+    std::vector<std::pair<std::string_view, TsValueView>> entries;
+    entries.reserve(map.Count());
+    for (const auto& [key, member] : map) {
+        entries.emplace_back(key, member.View());
+    }
+    return SerializeMapEntries(entries, success, depth);
+}
+
+QByteArray SerializeSequence(const std::vector<TsValueView>& sequence, bool& success, int depth)
 {
     QList<QByteArray> parts;
-    for (const TsVariant& element : sequence) {
+    for (const TsValueView& element : sequence) {
         bool elementSuccess = true;
         const QByteArray text = SerializeValue(element, elementSuccess, depth);
         if (text.isNull()) {
@@ -113,11 +128,32 @@ QByteArray Fail(bool& success)
     return QByteArray();
 }
 
-QByteArray SerializeValue(const TsVariant& value, bool& success, int depth)
+QByteArray SerializeValue(const TsValueView& view, bool& success, int depth)
 {
     if (depth > kMaxJsonDepth) {
         return Fail(success);
     }
+    switch (view.type) {
+    case TsVariant::TypeList: {
+        std::vector<TsValueView> elements;
+        TsVariant::ListElements(view, elements);
+        return SerializeSequence(elements, success, depth + 1);
+    }
+    case TsVariant::TypeArray: {
+        std::vector<TsValueView> elements;
+        TsVariant::ArrayElements(view, elements);
+        return SerializeSequence(elements, success, depth + 1);
+    }
+    case TsVariant::TypeMap: {
+        std::vector<TsVariant::MapEntryView> entries;
+        TsVariant::MapEntries(view, entries);
+        return SerializeMapEntries(entries, success, depth + 1);
+    }
+    default:
+        break;
+    }
+    // A single value: a copy of its own bytes only.
+    const TsVariant value(view);
     switch (value.Type()) {
     case TsVariant::TypeEmpty:
         return QByteArrayLiteral("\"\"");
@@ -200,21 +236,6 @@ QByteArray SerializeValue(const TsVariant& value, bool& success, int depth)
         value.toMat4(m);
         return SerializeMatrix(m.m, 4, success);
     }
-    case TsVariant::TypeList: {
-        TsVariantList list;
-        value.toList(list);
-        return SerializeSequence(list, success, depth + 1);
-    }
-    case TsVariant::TypeArray: {
-        TsVariantArray array;
-        value.toArray(array);
-        return SerializeSequence(array, success, depth + 1);
-    }
-    case TsVariant::TypeMap: {
-        TsMap map;
-        value.toMap(map);
-        return SerializeMap(map, success, depth + 1);
-    }
     default:
         return Fail(success);
     }
@@ -284,7 +305,7 @@ TsVariant ListToTsVariant(const QString& key, const QVariantList& list)
 QByteArray SerializeTsVariantJsonValue(const TsVariant& value, bool& success)
 {
     success = true;
-    const QByteArray text = SerializeValue(value, success, 0);
+    const QByteArray text = SerializeValue(value.View(), success, 0);
     if (!success) {
         return QByteArray();
     }
@@ -319,9 +340,67 @@ QByteArray FormatJsonReal(float value)
     return text;
 }
 
+namespace {
+
+// Whether every object in the value has a map form: at most
+// TsMap::kMaxEntries members, keys of at most TsMap::kMaxKeyLength UTF-8
+// bytes. The parser bounds the nesting, so the recursion is bounded too.
+bool FitsMapForm(const QVariant& value, QString& error)
+{
+    if (value.userType() == QMetaType::QVariantMap) {
+        const QVariantMap object = value.toMap();
+        if (static_cast<std::size_t>(object.size()) > TsMap::kMaxEntries) {
+            error = QStringLiteral("an object has %1 members; a map holds at most %2")
+                        .arg(object.size())
+                        .arg(TsMap::kMaxEntries);
+            return false;
+        }
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const qsizetype keyBytes = it.key().toUtf8().size();
+            if (static_cast<std::size_t>(keyBytes) > TsMap::kMaxKeyLength) {
+                error = QStringLiteral("a key of %1 bytes; a map key holds at most %2")
+                            .arg(keyBytes)
+                            .arg(TsMap::kMaxKeyLength);
+                return false;
+            }
+            if (!FitsMapForm(it.value(), error)) {
+                return false;
+            }
+        }
+    } else if (value.userType() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        for (const QVariant& element : list) {
+            if (!FitsMapForm(element, error)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseJsonToTsMap(TsMap& map, const QString& text, QString& error)
+{
+    bool parsed = true;
+    const QVariant value = ParseJson(text, parsed);
+    if (!parsed) {
+        error = QStringLiteral("malformed JSON text");
+        return false;
+    }
+    if (!FitsMapForm(value, error)) {
+        return false;
+    }
+    VariantMapToTsMap(map, value.toMap());
+    return true;
+}
+
 void ParseJsonToTsMap(TsMap& map, const QString& text)
 {
-    VariantMapToTsMap(map, ParseJsonNoCheck(text).toMap());
+    QString error;
+    if (!ParseJsonToTsMap(map, text, error)) {
+        qWarning("JSON text not read as a map: %s", qUtf8Printable(error));
+    }
 }
 
 void VariantMapToTsMap(TsMap& map, const QVariantMap& variantMap)

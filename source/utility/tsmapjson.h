@@ -29,8 +29,11 @@ QByteArray SerializeTsMapJson(const TsMap& map);
 // when it has neither "." nor "e"; "null" for a non-finite value.
 QByteArray FormatJsonReal(float value);
 
-// Adds the members of the text's top-level object to map; malformed text
-// adds nothing.
+// Adds the members of the text's top-level object to map. Malformed text,
+// and text with an object that no map can hold (more than 255 members, a key
+// over 255 UTF-8 bytes, at any depth), add nothing: false with the reason in
+// error (the void form prints it as a warning).
+bool ParseJsonToTsMap(TsMap& map, const QString& text, QString& error);
 void ParseJsonToTsMap(TsMap& map, const QString& text);
 void VariantMapToTsMap(TsMap& map, const QVariantMap& variantMap);
 TsVariant VariantToTsVariant(const QString& key, const QVariant& value);

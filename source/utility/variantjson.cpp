@@ -203,6 +203,17 @@ QVariant ParseJsonNumber(const QString& text, int& pos)
     }
     const QString run = text.mid(start, pos - start);
     bool ok = false;
+    // The writer gives large and small reals in exponent form ("1e+06",
+    // "1e-05"); they are reals like any with a point. A run that does not
+    // read as a number stays text, as before.
+    const bool hasExponent = run.contains(QLatin1Char('e')) || run.contains(QLatin1Char('E'));
+    if (hasExponent && !run.contains(QLatin1Char('.'))) {
+        const double value = run.toDouble(&ok);
+        if (ok && std::isfinite(value)) {
+            return QVariant(value);
+        }
+        return QVariant(run);
+    }
     if (run.contains(QLatin1Char('.'))) {
         // QString::toDouble reads the C locale whatever the user's locale.
         const double value = run.toDouble(&ok);
@@ -469,14 +480,23 @@ QByteArray SerializeJson(const QVariant& value)
     return SerializeJsonValue(value, success);
 }
 
+namespace {
+// All the bytes: QString::fromUtf8(const QByteArray&) would stop at a zero
+// byte.
+QString WholeUtf8(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+} // namespace
+
 QString SerializeJsonToString(const QVariant& value)
 {
-    return QString::fromUtf8(SerializeJson(value));
+    return WholeUtf8(SerializeJson(value));
 }
 
 QString SerializeJsonToString(const QVariant& value, bool& success)
 {
-    return QString::fromUtf8(SerializeJsonValue(value, success));
+    return WholeUtf8(SerializeJsonValue(value, success));
 }
 
 QString EscapeJsonString(const QString& text)
@@ -489,6 +509,8 @@ QString EscapeJsonString(const QString& text)
     escaped.replace(QChar(0x0A), QLatin1String("\\n"));
     escaped.replace(QChar(0x0D), QLatin1String("\\r"));
     escaped.replace(QChar(0x09), QLatin1String("\\t"));
+    // A raw zero would cut the text short wherever it is taken as a C string.
+    escaped.replace(QChar(0), QLatin1String("\\u0000"));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 

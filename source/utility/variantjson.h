@@ -47,7 +47,8 @@ QString SerializeJsonToString(const QVariant& value);
 QString SerializeJsonToString(const QVariant& value, bool& success);
 
 // The text quoted, with backslash, double quote, backspace, form feed, line
-// feed, carriage return and tab escaped; nothing else is changed.
+// feed, carriage return, tab and U+0000 ("\u0000") escaped; nothing else is
+// changed.
 QString EscapeJsonString(const QString& text);
 
 // The parts with the separator between neighbours only.

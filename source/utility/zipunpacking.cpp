@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <minizip/unzip.h>
 
@@ -33,6 +34,45 @@ constexpr ZPOS64_T kMaxDeflateRatio = 1032;
 constexpr ZPOS64_T kRatioSlack = 1024;
 
 constexpr uLong kFolderEntryAttribute = 1;
+
+// Sums the declared sizes of all entries; false when the central directory
+// cannot be walked. A name too long for the name buffer is not read here.
+bool DeclaredUnzippedTotal(unzFile archive, ZPOS64_T& total)
+{
+    total = 0;
+    for (int status = unzGoToFirstFile(archive); status == UNZ_OK; status = unzGoToNextFile(archive)) {
+        unz_file_info64 info {};
+        if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+            return false;
+        }
+        if (total > kMaxUnzippedTotalBytes || info.uncompressed_size > kMaxUnzippedTotalBytes) {
+            total = kMaxUnzippedTotalBytes + 1;
+            return true;
+        }
+        total += info.uncompressed_size;
+    }
+    return true;
+}
+
+// The first component at or below folder (which ends with "/") on the way
+// to path that is a symbolic link; empty when there is none. Writing through
+// a link that stands in the folder would land outside it.
+QString LinkOnTheWay(const QString& folder, const QString& path)
+{
+    if (!path.startsWith(folder)) {
+        return QString();
+    }
+    const QStringList parts = path.mid(folder.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString walked = folder;
+    for (const QString& part : parts) {
+        walked += part;
+        if (QFileInfo(walked).isSymLink()) {
+            return walked;
+        }
+        walked += QLatin1Char('/');
+    }
+    return QString();
+}
 
 QString Item(const char* format, const QString& value)
 {
@@ -191,7 +231,24 @@ bool UnzipFiles(const QString& zipPath, QStringList& files, QString& folder, QSt
     }
     folder = target;
 
+    // The entries' ratios are bounded one by one; the whole archive is
+    // bounded too, and must fit the free space.
+    ZPOS64_T declaredTotal = 0;
+    if (!DeclaredUnzippedTotal(archive, declaredTotal) || unzGoToFirstFile(archive) != UNZ_OK) {
+        log += QStringLiteral("[central directory],");
+        unzClose(archive);
+        return false;
+    }
+    const qint64 available = QStorageInfo(target).bytesAvailable();
+    if (declaredTotal > kMaxUnzippedTotalBytes
+        || (available >= 0 && declaredTotal > static_cast<ZPOS64_T>(available))) {
+        log += Item("[total size=%1],", static_cast<long long>(declaredTotal));
+        unzClose(archive);
+        return false;
+    }
+
     bool result = true;
+    ZPOS64_T writtenTotal = 0;
     std::map<QString, QString> renamed;
     for (bool more = true; more; more = unzGoToNextFile(archive) == UNZ_OK) {
         unz_file_info64 info {};
@@ -220,6 +277,11 @@ bool UnzipFiles(const QString& zipPath, QStringList& files, QString& folder, QSt
 
         const bool isFolder = info.external_fa == kFolderEntryAttribute || name.endsWith(QLatin1Char('/'))
             || name.endsWith(QLatin1Char('\\'));
+        if (const QString link = LinkOnTheWay(target, target + name); !link.isEmpty()) {
+            result = false;
+            log += Item("[symbolic link=%1],", link);
+            continue;
+        }
         if (isFolder) {
             if (!MakeFolderPath(target + name)) {
                 result = false;
@@ -251,6 +313,12 @@ bool UnzipFiles(const QString& zipPath, QStringList& files, QString& folder, QSt
         if (!GetFileNameFromPath(outputPath).contains(QLatin1Char('.'))) {
             outputPath = target + utf8Name;
         }
+        if (const QString link = LinkOnTheWay(target, outputPath); !link.isEmpty()) {
+            result = false;
+            log += Item("[symbolic link=%1],", link);
+            unzCloseCurrentFile(archive);
+            continue;
+        }
         FILE* output = OpenFileUtf8(outputPath, "wb");
         if (!output) {
             const QString entryFileName = GetFileNameFromPath(outputPath);
@@ -279,6 +347,13 @@ bool UnzipFiles(const QString& zipPath, QStringList& files, QString& folder, QSt
                 log += Item("[len=%1],", got);
                 break;
             }
+            writtenTotal += static_cast<ZPOS64_T>(got);
+            if (writtenTotal > kMaxUnzippedTotalBytes) {
+                result = false;
+                entryComplete = false;
+                log += Item("[total size=%1],", static_cast<long long>(writtenTotal));
+                break;
+            }
             if (std::fwrite(block, 1, static_cast<size_t>(got), output) != static_cast<size_t>(got)) {
                 result = false;
                 entryComplete = false;
@@ -288,6 +363,10 @@ bool UnzipFiles(const QString& zipPath, QStringList& files, QString& folder, QSt
         }
         files.append(outputPath);
         const bool written = std::fclose(output) == 0;
+        if (writtenTotal > kMaxUnzippedTotalBytes) {
+            unzCloseCurrentFile(archive);
+            break;
+        }
         const int closeResult = unzCloseCurrentFile(archive);
         if (entryComplete && (!written || closeResult != UNZ_OK)) {
             // A damaged entry shows as a checksum error once it was read whole.
@@ -318,7 +397,11 @@ void ReadPacEntriesFromZip(const QString& zipPath, std::vector<unsigned char>& b
         if (unzGetCurrentFileInfo64(archive, &info, nameBuffer, kNameBufferSize, nullptr, 0, nullptr, 0) != UNZ_OK) {
             break;
         }
-        const QString name = TextCodec::FromLocal8Bit(nameBuffer, qsizetype(std::strlen(nameBuffer)));
+        // A name that fills the buffer has no terminating zero in it.
+        if (info.size_filename >= kNameBufferSize) {
+            continue;
+        }
+        const QString name = TextCodec::FromLocal8Bit(nameBuffer, qsizetype(strnlen(nameBuffer, kNameBufferSize)));
         const QString tail = name.right(4);
         if (tail.compare(QLatin1String(".pac"), Qt::CaseInsensitive) != 0
             && tail.compare(QLatin1String(".blo"), Qt::CaseInsensitive) != 0) {
@@ -335,6 +418,11 @@ void ReadPacEntriesFromZip(const QString& zipPath, std::vector<unsigned char>& b
             const int got = unzReadCurrentFile(archive, block, kReadBlockSize);
             if (got <= 0) {
                 break;
+            }
+            if (bytes.size() + static_cast<std::size_t>(got) > kMaxUnzippedTotalBytes) {
+                unzCloseCurrentFile(archive);
+                unzClose(archive);
+                return;
             }
             bytes.insert(bytes.end(), block, block + got);
         }

@@ -12,10 +12,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Tessaro {
 
 namespace {
+
+// Older records keep the normal intensity in tenths of the percentage; a
+// damaged value is clamped so that the percentage fits its int field.
+std::int32_t MaterialPercentFromTenths(std::int32_t tenths)
+{
+    constexpr std::int32_t kLimit = std::numeric_limits<std::int32_t>::max() / 10;
+    return std::clamp(tenths, -kLimit, kLimit) * 10;
+}
 
 constexpr float kAmbientFactor = 0.25713187f;
 constexpr float kDiffuseFactor = 0.81960785f;
@@ -356,7 +365,7 @@ bool Material::Load(const TsMap& map, const QString& folder)
     }
     std::int32_t legacyIntensity = 0;
     if (map.GetInt("iNormalIntensity", legacyIntensity)) {
-        NormalIntensityInPercentage = legacyIntensity * 10;
+        NormalIntensityInPercentage = MaterialPercentFromTenths(legacyIntensity);
     }
     map.GetInt("iNormalIntensityInPercentage", NormalIntensityInPercentage);
     map.GetInt("iShadowIntensity", ShadowIntensity);
@@ -464,7 +473,7 @@ bool Material::ReadLegacyRecord(std::FILE* file, const QString& folder, std::uin
             !ReadI32(file, ShadowGray) || !ReadF32(file, bumpMode)) {
             return false;
         }
-        NormalIntensityInPercentage = intensityTenths * 10;
+        NormalIntensityInPercentage = MaterialPercentFromTenths(intensityTenths);
         Desaturated = desaturated == 1.0f;
         if (bumpMode == 0.0f) {
             BumpMode = 1;

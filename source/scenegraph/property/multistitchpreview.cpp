@@ -43,10 +43,19 @@ bool IsBasicKind(const QString& kind)
            kind == QLatin1String("Basic_Offset_0") || kind == QLatin1String("Pick Stitch");
 }
 
+// Toward zero, saturated at the int range (NaN gives 0): sizes come from
+// files.
 int Trunc(double value)
 {
-    return static_cast<int>(value);
+    if (!(value == value)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
+
+// Tiles larger than this (in either direction) come only from damaged
+// values; they are cut to it rather than allocated.
+constexpr int kMaxPreviewTileSide = 1 << 14;
 
 // The texture scaled to w x h and tinted with the stitch colour in the left w
 // columns of a (w + gap) x h tile; the gap stays transparent.
@@ -105,7 +114,8 @@ void MultiStitchProperty::RenderPreview(int width, int height, int side)
     QImage canvas(W, 2 * H, QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
 
-    int totalLines = 0;
+    // Line counts come from files: summed wide.
+    std::int64_t totalLines = 0;
     for (int slot = 0; slot < slotCount; ++slot) {
         const auto& stitch = m_stitches[slot];
         if (stitch && stitch->IsEnabled() && DrawsSide(stitch->GetRenderSide(), side)) {
@@ -126,14 +136,16 @@ void MultiStitchProperty::RenderPreview(int width, int height, int side)
             if (texture.isNull()) {
                 continue;
             }
-            const int p = Trunc(std::min(stitch->GetOffsetRaw(), kMaxPreviewMillimetres) * B);
+            const int p = Trunc(std::clamp(stitch->GetOffsetRaw(), -kMaxPreviewMillimetres, kMaxPreviewMillimetres) * B);
             const int n = stitch->GetNumberOfLines();
             if (n == 0) {
                 continue;
             }
-            int h = std::max(k, Trunc(stitch->GetThicknessRaw() * B));
-            int w = std::max(k, Trunc(stitch->GetStitchLength() * B));
-            const int gap = stitch->GetStitchSpaceRaw() > 0.0f ? std::max(k, Trunc(B * stitch->GetStitchSpaceRaw())) : 0;
+            int h = std::min(kMaxPreviewTileSide, std::max(k, Trunc(stitch->GetThicknessRaw() * B)));
+            int w = std::min(kMaxPreviewTileSide, std::max(k, Trunc(stitch->GetStitchLength() * B)));
+            const int gap = stitch->GetStitchSpaceRaw() > 0.0f
+                ? std::min(kMaxPreviewTileSide, std::max(k, Trunc(B * stitch->GetStitchSpaceRaw())))
+                : 0;
             int L = 0;
             if (totalLines == 1) {
                 L = H;
@@ -147,17 +159,24 @@ void MultiStitchProperty::RenderPreview(int width, int height, int side)
             L += h > 1 ? h / 2 : 1;
             const int d = std::max(0, Trunc(std::min(stitch->GetStitchDistanceRaw(), kMaxPreviewMillimetres) * B));
             const int q = k / 2;
-            for (int line = 0; line < n; ++line) {
-                const std::int64_t position = static_cast<std::int64_t>(L) + q + static_cast<std::int64_t>(line) * d;
-                top = std::max(top, position);
-                bottom = std::min(bottom, position - 2 * q - h);
-            }
+            // Lines run up from the first at steps of d >= 0: the first is
+            // the lowest, the last the highest.
+            const std::int64_t first = static_cast<std::int64_t>(L) + q;
+            top = std::max(top, first + static_cast<std::int64_t>(n - 1) * d);
+            bottom = std::min(bottom, first - 2 * q - h);
+            // Past 2H + 1 lines every further one lies above the canvas (or,
+            // with d = 0, on the first); a count from a damaged file is not
+            // drawn line by line.
+            const int drawnLines = static_cast<int>(std::min<std::int64_t>(n, 2 * static_cast<std::int64_t>(H) + 1));
 
             Vec3 rgb{1.0f, 1.0f, 1.0f};
             stitch->GetMaterial()->GetColorRGB(rgb);
             const QImage tile = MakeTile(texture, w, h, gap, rgb);
+            if (tile.isNull() || tile.width() <= 0) {
+                continue;
+            }
             int y = 2 * H - k / 2 - L;
-            for (int line = 0; line < n; ++line) {
+            for (int line = 0; line < drawnLines; ++line) {
                 for (int x = 0; x < W; x += tile.width()) {
                     painter.drawImage(x, y, tile);
                 }

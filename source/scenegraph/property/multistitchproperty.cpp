@@ -244,6 +244,14 @@ void MultiStitchProperty::Load(const TsMap& map, const QString& folder, int vers
 
     TsVariantList stitches;
     map.GetList("listStitch", stitches);
+    if (stitches.Count() > static_cast<std::size_t>(kSlotCount)) {
+        // A record has five slots; more stitches mark a damaged record,
+        // which loads as the default one.
+        qWarning("multi-stitch record with %zu stitches refused (at most %d)", stitches.Count(), kSlotCount);
+        CreateDefaults(name);
+        UpdateThumbnail();
+        return;
+    }
     for (const TsVariant& element : stitches) {
         TsMap record;
         if (!element.toMap(record)) {
@@ -317,6 +325,11 @@ bool MultiStitchProperty::LoadBinary(std::FILE* file, const QString& folder, std
     m_activeCount = 1;
     std::uint32_t count = 0;
     ok = ok && LegacyStream::ReadCount(file, count, kMinLegacyStitchBytes);
+    if (ok && count > static_cast<std::uint32_t>(kSlotCount)) {
+        // A record has five slots; more stitches mark a damaged record.
+        qWarning("multi-stitch record with %u stitches refused (at most %d)", count, kSlotCount);
+        return false;
+    }
     for (std::uint32_t i = 0; ok && i < count; ++i) {
         std::shared_ptr<SewingStyleStitchProperty> stitch = MakeSharedObject<SewingStyleStitchProperty>();
         ok = stitch->LoadBinary(file, folder, version);
@@ -615,13 +628,8 @@ void MultiStitchProperty::SortEnabledByOffset()
     while (enabled < m_stitches.size() && m_stitches[enabled] && m_stitches[enabled]->IsEnabled()) {
         ++enabled;
     }
-    for (std::size_t j = 0; j < enabled; ++j) {
-        for (std::size_t k = j + 1; k < enabled; ++k) {
-            if (m_stitches[k]->GetOffsetRaw() < m_stitches[j]->GetOffsetRaw()) {
-                std::swap(m_stitches[j], m_stitches[k]);
-            }
-        }
-    }
+    std::stable_sort(m_stitches.begin(), m_stitches.begin() + static_cast<std::ptrdiff_t>(enabled),
+        [](const auto& a, const auto& b) { return a->GetOffsetRaw() < b->GetOffsetRaw(); });
 }
 
 void MultiStitchProperty::ComputeDistances()

@@ -21,7 +21,9 @@
 #include <QPixmap>
 
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Tessaro {
 
@@ -481,8 +483,11 @@ bool PuckeringProperty::LoadBinary(std::FILE* file, const QString& folder, unsig
         if (version > 278) {
             ok = LegacyStream::ReadI32(file, iDensityNew);
         } else {
+            // A damaged width gives a density beyond int: clamped.
             const float density = (30.0f - static_cast<float>(iWidth)) * 3.3333333f;
-            iDensityNew = static_cast<std::int32_t>(std::trunc(density));
+            iDensityNew = static_cast<std::int32_t>(std::clamp(std::trunc(static_cast<double>(density)),
+                static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                static_cast<double>(std::numeric_limits<std::int32_t>::max())));
         }
     }
     float lock = 0.0f;

@@ -195,6 +195,11 @@ public:
 
     // --- Saving and loading ---------------------------------------------------
 
+    // The loaders (LoadFromMap, LinkControllers, LoadPose) read node trees
+    // this many levels deep at most; deeper nodes are left out with a
+    // warning. Skeletons nest a few dozen levels.
+    static constexpr int kMaxNodeTreeDepth = 256;
+
     // After LoadFromMap of the same map: loads the controllers that older
     // files keep under "listController".
     static void LinkControllers(const std::shared_ptr<Transformer3D>& node, const TsMap& map,

@@ -13,6 +13,11 @@
 #include "scenegraph/value/tsmap.h"
 #include "scenegraph/value/tsvariantlist.h"
 
+#include <QtGlobal>
+
+#include <string_view>
+#include <vector>
+
 namespace Tessaro {
 
 namespace {
@@ -21,6 +26,8 @@ bool IsZipperNodeType(std::int32_t type)
     return type == ToCode(ElementTypeCode::ZipperSlider) || type == ToCode(ElementTypeCode::ZipperSliderNode)
         || type == ToCode(ElementTypeCode::ZipperPullerNode) || type == ToCode(ElementTypeCode::ZipperStopperNode);
 }
+
+constexpr std::string_view kNodeChildrenKey = "listChildrenTransformer3D";
 
 // The entries of a list value that are maps; other entries are skipped.
 std::vector<TsMap> MapEntries(const TsMap& map, const char* key)
@@ -38,6 +45,63 @@ std::vector<TsMap> MapEntries(const TsMap& map, const char* key)
         }
     }
     return entries;
+}
+
+// Node trees are read level by level from the bytes of the outermost map:
+// each child map is parsed without its own children list, which stays where
+// it lies and is walked in place one level down. So no level copies the
+// bytes below it, and the nesting depth is bounded by kMaxNodeTreeDepth.
+struct NodeTreeLevel
+{
+    const TsMap* map = nullptr; // the child map the level belongs to
+    TsValueView children;       // its children list, in place
+    int depth = 0;
+};
+
+// Handed from a parent to the loader of a child it has just parsed (the
+// loaders are virtual and keep their signatures); keyed by the child map.
+thread_local NodeTreeLevel t_nodeTreeNextLevel;
+
+NodeTreeLevel TakeNodeTreeLevel(const TsMap& map)
+{
+    if (t_nodeTreeNextLevel.map == &map) {
+        const NodeTreeLevel level = t_nodeTreeNextLevel;
+        t_nodeTreeNextLevel = NodeTreeLevel();
+        return level;
+    }
+    return NodeTreeLevel {&map, map.Value(kNodeChildrenKey).View(), 0};
+}
+
+// Calls visit(entry, level) for each map element of the level's children
+// list, entry parsed without its children list and level describing it.
+// Past the depth bound the children are left out with a warning.
+template <typename Visit> void ForEachNodeTreeChild(const NodeTreeLevel& level, Visit&& visit)
+{
+    std::vector<TsValueView> elements;
+    if (level.children.type != TsVariant::TypeList || !TsVariant::ListElements(level.children, elements)) {
+        return;
+    }
+    if (!elements.empty() && level.depth >= Transformer3D::kMaxNodeTreeDepth) {
+        qWarning("3D node tree nested deeper than %d levels: the deeper nodes are not loaded",
+            Transformer3D::kMaxNodeTreeDepth);
+        return;
+    }
+    std::vector<TsVariant::MapEntryView> fields;
+    for (const TsValueView& element : elements) {
+        if (element.type != TsVariant::TypeMap || !TsVariant::MapEntries(element, fields)) {
+            continue;
+        }
+        TsMap entry;
+        TsValueView children;
+        for (const auto& [key, value] : fields) {
+            if (key == kNodeChildrenKey) {
+                children = value;
+            } else {
+                entry.Set(key, TsVariant(value));
+            }
+        }
+        visit(entry, NodeTreeLevel {&entry, children, level.depth + 1});
+    }
 }
 } // namespace
 
@@ -106,11 +170,12 @@ void Transformer3D::LoadFromMap(const TsMap& map, ControllerTable* controllers, 
     }
 
     const std::shared_ptr<Transformer3D> self = GetSharedTransformer3D();
-    for (const TsMap& entry : MapEntries(map, "listChildrenTransformer3D")) {
+    const NodeTreeLevel level = TakeNodeTreeLevel(map);
+    ForEachNodeTreeChild(level, [&](const TsMap& entry, const NodeTreeLevel& childLevel) {
         std::int32_t type = 0;
         // An entry without a readable type cannot say what to build.
         if (!entry.GetInt("enElementType", type)) {
-            continue;
+            return;
         }
         std::shared_ptr<Transformer3D> child;
         if (type == ToCode(ElementTypeCode::Joint)) {
@@ -122,9 +187,11 @@ void Transformer3D::LoadFromMap(const TsMap& map, ControllerTable* controllers, 
                 child->SetElementType(type);
             }
         }
+        t_nodeTreeNextLevel = childLevel;
         child->LoadFromMap(entry, controllers, nodes, shapes, patterns, patternIndexOffset, folder);
+        t_nodeTreeNextLevel = NodeTreeLevel();
         AddChild(child);
-    }
+    });
 
     TsMap element;
     if (map.GetMap("mapElement", element)) {
@@ -178,16 +245,19 @@ void Transformer3D::LinkControllers(const std::shared_ptr<Transformer3D>& node, 
     }
     const NodeTable noNodes;
     const ShapeTable noShapes;
-    for (const TsMap& entry : MapEntries(map, "listChildrenTransformer3D")) {
+    const NodeTreeLevel level = TakeNodeTreeLevel(map);
+    ForEachNodeTreeChild(level, [&](const TsMap& entry, const NodeTreeLevel& childLevel) {
         std::uint32_t savedId = 0;
         if (!nodes || !entry.GetUInt("uiID", savedId)) {
-            continue;
+            return;
         }
         const auto found = nodes->find(savedId);
         if (found != nodes->end()) {
+            t_nodeTreeNextLevel = childLevel;
             LinkControllers(found->second, entry, controllers, nodes, shapes);
+            t_nodeTreeNextLevel = NodeTreeLevel();
         }
-    }
+    });
     for (const TsMap& entry : MapEntries(map, "listController")) {
         std::int32_t type = 0;
         if (!entry.GetInt("enElementType", type) || type != ToCode(ElementTypeCode::SkinController)) {
@@ -222,11 +292,14 @@ void Transformer3D::SavePose(TsMap& map)
 
 void Transformer3D::LoadPose(const TsMap& map)
 {
-    for (const TsMap& entry : MapEntries(map, "listChildrenTransformer3D")) {
+    const NodeTreeLevel level = TakeNodeTreeLevel(map);
+    ForEachNodeTreeChild(level, [&](const TsMap& entry, const NodeTreeLevel& childLevel) {
         auto child = MakeSharedObject<Transformer3D>();
+        t_nodeTreeNextLevel = childLevel;
         child->LoadPose(entry);
+        t_nodeTreeNextLevel = NodeTreeLevel();
         AddChild(child);
-    }
+    });
     TsMap element;
     if (map.GetMap("mapElement", element)) {
         Element::Load(element);

@@ -17,6 +17,8 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -81,7 +83,7 @@ void TsVariant::MakeEmpty()
 {
     m_type = TypeEmpty;
     m_size = 0;
-    std::vector<std::uint8_t>().swap(m_buffer);
+    m_buffer.clear();
 }
 
 TsVariant::TsVariant(bool value)
@@ -299,6 +301,11 @@ TsVariant::TsVariant(const TsMap& map)
     map.WriteByteForm(m_buffer.data());
 }
 
+TsVariant::TsVariant(const TsValueView& view)
+{
+    SetFixed(view.type, view.data, view.data ? view.size : 0);
+}
+
 TsVariant::TsVariant(const TsVariant& other)
     : m_type(other.m_type)
     , m_size(other.m_size)
@@ -366,14 +373,14 @@ bool TsVariant::IsFixedSizeType(std::uint8_t type)
 bool TsVariant::Allocate(std::uint64_t length)
 {
     if (length == 0) {
-        std::vector<std::uint8_t>().swap(m_buffer);
+        m_buffer.clear();
         return true;
     }
-    if constexpr (sizeof(std::size_t) < sizeof(std::uint64_t)) {
-        if (length > std::numeric_limits<std::size_t>::max()) {
-            std::puts("TsVariant exception : failed in length_error");
-            return false;
-        }
+    // The limit of a vector of bytes: beyond it std::vector threw
+    // length_error; the buffer is never asked for more.
+    if (length > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max())) {
+        std::puts("TsVariant exception : failed in length_error");
+        return false;
     }
     return TryAllocate([&] { m_buffer.resize(static_cast<std::size_t>(length)); });
 }
@@ -384,7 +391,7 @@ bool TsVariant::SetData(const void* data, std::uint64_t length)
         return false;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    std::vector<std::uint8_t> buffer;
+    TsVariantBuffer buffer;
     if (length > 0 && !TryAllocate([&] { buffer.assign(bytes, bytes + length); })) {
         return false;
     }
@@ -415,7 +422,7 @@ bool TsVariant::ReadFile(std::FILE* stream, bool fromCurrent)
         return false;
     }
     const auto length = static_cast<std::uint64_t>(end - start);
-    std::vector<std::uint8_t> buffer;
+    TsVariantBuffer buffer;
     if (!TryAllocate([&] { buffer.resize(static_cast<std::size_t>(length)); })) {
         return false;
     }
@@ -441,7 +448,7 @@ bool TsVariant::ReadFileAt(std::FILE* stream, std::uint64_t length)
         || length > static_cast<std::uint64_t>(end - position)) {
         return false;
     }
-    std::vector<std::uint8_t> buffer;
+    TsVariantBuffer buffer;
     if (!TryAllocate([&] { buffer.resize(static_cast<std::size_t>(length)); })) {
         return false;
     }
@@ -610,24 +617,27 @@ bool TsVariant::toMat4(Mat4& out) const
     return CopyFixed(TypeMat4, out.m, sizeof(out.m), "Wrong type-conversion : toMat4() ");
 }
 
-bool TsVariant::toList(TsVariantList& out) const
+bool TsVariant::ListElements(const TsValueView& list, std::vector<TsValueView>& elements)
 {
-    if (!CheckType(TypeList, "Wrong type-conversion : toList() ") || m_buffer.empty()) {
+    elements.clear();
+    if (list.type != TypeList || !list.data || list.size < 4) {
         return false;
     }
-    const std::uint8_t* data = m_buffer.data();
-    const std::uint64_t size = m_buffer.size();
-    if (size < 4) {
-        return false;
-    }
+    const std::uint8_t* data = list.data;
+    const std::uint64_t size = list.size;
     const std::uint64_t count = ReadU32LE(data);
     if (count == 0) {
         return true;
     }
     // The header and every element must lie inside the value; all of it is
-    // checked before the output changes.
+    // checked before anything is handed out. Every element takes four bytes
+    // of header, so the count is bounded by the stored bytes.
     const std::uint64_t header = 5 + 4 * count;
     if (size < header) {
+        return false;
+    }
+    if (count > kMaxReadElements) {
+        std::puts("TsVariant exception : too many elements in list");
         return false;
     }
     std::uint64_t end = header;
@@ -638,29 +648,62 @@ bool TsVariant::toList(TsVariantList& out) const
         }
     }
     const std::uint8_t type = data[4];
-    out.Clear();
-    out.Reserve(static_cast<std::size_t>(count));
+    if (type == TypeEmpty) {
+        return true;
+    }
+    if (!TryAllocate([&] { elements.reserve(static_cast<std::size_t>(count)); })) {
+        return false;
+    }
     std::uint64_t offset = header;
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t elementSize = ReadU32LE(data + 5 + 4 * i);
-        if (type != TypeEmpty) {
-            out.Append(TsVariant(type, data + offset, elementSize));
-        }
+        elements.push_back({type, data + offset, elementSize});
         offset += elementSize;
     }
     return true;
 }
 
-bool TsVariant::toArray(TsVariantArray& out) const
+namespace {
+
+// The stored size of a kind whose size is fixed by the kind alone; 0 for
+// the kinds of any size (byte arrays among the fixed-size kinds).
+std::uint64_t KindElementSize(std::uint8_t type)
 {
-    if (!CheckType(TypeArray, "Wrong type-conversion : toArray() ") || m_buffer.empty()) {
+    switch (type) {
+    case TsVariant::TypeBool:
+    case TsVariant::TypeChar:
+    case TsVariant::TypeUChar:
+        return 1;
+    case TsVariant::TypeInt:
+    case TsVariant::TypeUInt:
+    case TsVariant::TypeFloat:
+        return 4;
+    case TsVariant::TypeDouble:
+    case TsVariant::TypeVec2:
+        return 8;
+    case TsVariant::TypeVec3:
+        return 12;
+    case TsVariant::TypeVec4:
+        return 16;
+    case TsVariant::TypeMat3:
+        return 36;
+    case TsVariant::TypeMat4:
+        return 64;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool TsVariant::ArrayElements(const TsValueView& array, std::vector<TsValueView>& elements)
+{
+    elements.clear();
+    if (array.type != TypeArray || !array.data || array.size < 4) {
         return false;
     }
-    const std::uint8_t* data = m_buffer.data();
-    const std::uint64_t size = m_buffer.size();
-    if (size < 4) {
-        return false;
-    }
+    const std::uint8_t* data = array.data;
+    const std::uint64_t size = array.size;
     const std::uint64_t count = ReadU32LE(data);
     if (count == 0) {
         return true;
@@ -669,23 +712,127 @@ bool TsVariant::toArray(TsVariantArray& out) const
         return false;
     }
     const std::uint8_t type = data[4];
-    out.Clear();
     const std::uint64_t dataBytes = size - 5;
     if (dataBytes % count != 0) {
         return false;
     }
     // A zero element size would turn a five-byte value into billions of
-    // elements; variable-size kinds have no array form.
+    // elements; variable-size kinds have no array form, and a kind of fixed
+    // size must come in elements of that size.
     const std::uint64_t elementSize = dataBytes / count;
     if (elementSize == 0 || !IsFixedSizeType(type)) {
+        return false;
+    }
+    if (count > kMaxReadElements) {
+        std::puts("TsVariant exception : too many elements in array");
+        return false;
+    }
+    if (const std::uint64_t fixed = KindElementSize(type); fixed != 0 && elementSize != fixed) {
         return false;
     }
     if (type == TypeEmpty) {
         return true;
     }
-    out.Reserve(static_cast<std::size_t>(count));
+    if (!TryAllocate([&] { elements.reserve(static_cast<std::size_t>(count)); })) {
+        return false;
+    }
     for (std::uint64_t i = 0; i < count; ++i) {
-        out.Append(TsVariant(type, data + 5 + i * elementSize, elementSize));
+        elements.push_back({type, data + 5 + i * elementSize, elementSize});
+    }
+    return true;
+}
+
+bool TsVariant::MapEntries(const TsValueView& map, std::vector<MapEntryView>& entries)
+{
+    entries.clear();
+    if (map.type != TypeMap || !map.data || map.size == 0) {
+        return false;
+    }
+    const std::uint8_t* data = map.data;
+    const std::uint64_t size = map.size;
+    const std::uint64_t count = data[0];
+    if (size < 1 + 6 * count) {
+        return false;
+    }
+    const std::uint8_t* keyLengths = data + 1;
+    const std::uint8_t* types = data + 1 + count;
+    const std::uint8_t* sizes = data + 1 + 2 * count;
+    std::uint64_t total = 1 + 6 * count;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        total += keyLengths[i];
+        total += ReadU32LE(sizes + 4 * i);
+    }
+    if (total != size) {
+        return false;
+    }
+    entries.reserve(static_cast<std::size_t>(count));
+    std::uint64_t offset = 1 + 6 * count;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t keyLength = keyLengths[i];
+        const std::uint64_t valueSize = ReadU32LE(sizes + 4 * i);
+        const std::string_view key(reinterpret_cast<const char*>(data + offset), keyLength);
+        offset += keyLength;
+        if (types[i] != TypeEmpty && keyLength > 0) {
+            entries.push_back({key, TsValueView {types[i], data + offset, valueSize}});
+        }
+        offset += valueSize;
+    }
+    // Key order, the first of equal keys kept (as toMap keeps it).
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const MapEntryView& a, const MapEntryView& b) { return a.first < b.first; });
+    entries.erase(std::unique(entries.begin(), entries.end(),
+                      [](const MapEntryView& a, const MapEntryView& b) { return a.first == b.first; }),
+        entries.end());
+    return true;
+}
+
+bool TsVariant::toList(TsVariantList& out) const
+{
+    if (!CheckType(TypeList, "Wrong type-conversion : toList() ") || m_buffer.empty()) {
+        return false;
+    }
+    std::vector<TsValueView> elements;
+    if (!ListElements(View(), elements)) {
+        return false;
+    }
+    if (ReadU32LE(m_buffer.data()) == 0) {
+        return true;
+    }
+    TsVariantList list;
+    if (!TryAllocate([&] { list.Reserve(elements.size()); })) {
+        return false;
+    }
+    for (const TsValueView& element : elements) {
+        list.Append(TsVariant(element));
+    }
+    out = std::move(list);
+    return true;
+}
+
+bool TsVariant::toArray(TsVariantArray& out) const
+{
+    if (!CheckType(TypeArray, "Wrong type-conversion : toArray() ") || m_buffer.empty()) {
+        return false;
+    }
+    if (m_buffer.size() < 4) {
+        return false;
+    }
+    if (ReadU32LE(m_buffer.data()) == 0) {
+        return true;
+    }
+    if (m_buffer.size() < 5) {
+        return false;
+    }
+    out.Clear();
+    std::vector<TsValueView> elements;
+    if (!ArrayElements(View(), elements)) {
+        return false;
+    }
+    if (!TryAllocate([&] { out.Reserve(elements.size()); })) {
+        return false;
+    }
+    for (const TsValueView& element : elements) {
+        out.Append(TsVariant(element));
     }
     return true;
 }
@@ -783,72 +930,104 @@ void TsVariant::ToFilePath(QString& path) const
 // ---------------------------------------------------------------------------
 // Debugging aids
 
-void TsVariant::Dump(std::FILE* stream, int indent) const
+namespace {
+
+void DumpView(const TsValueView& value, std::FILE* stream, int indent, int depth)
 {
-    if (!stream) {
+    if (depth > TsVariant::kMaxWalkDepth) {
         return;
     }
     const std::string indentation(indent > 0 ? static_cast<std::size_t>(indent) : 0, ' ');
-    if (m_type == TypeMap) {
-        TsMap map;
-        if (!toMap(map)) {
+    if (value.type == TsVariant::TypeMap) {
+        std::vector<TsVariant::MapEntryView> entries;
+        if (!TsVariant::MapEntries(value, entries)) {
             return;
         }
-        for (auto it = map.m_entries.rbegin(); it != map.m_entries.rend(); ++it) {
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             std::fputs(indentation.c_str(), stream);
             std::fputc('"', stream);
             std::fwrite(it->first.data(), 1, it->first.size(), stream);
             std::fputs("\" \n", stream);
-            it->second.Dump(stream, indent + 25);
+            DumpView(it->second, stream, indent + 25, depth + 1);
         }
-    } else if (m_type == TypeList) {
-        TsVariantList list;
-        if (!toList(list) || list.IsEmpty() || list.At(0).Type() != TypeMap) {
+    } else if (value.type == TsVariant::TypeList) {
+        std::vector<TsValueView> elements;
+        if (!TsVariant::ListElements(value, elements) || elements.empty()
+            || elements.front().type != TsVariant::TypeMap) {
             return;
         }
         std::fprintf(stream, "%s%-1s\n", indentation.c_str(), "<tsmap>");
-        list.At(0).Dump(stream, indent + 7);
+        DumpView(elements.front(), stream, indent + 7, depth + 1);
+    }
+}
+
+struct WalkSizes
+{
+    std::uint64_t& headerBytes;
+    std::uint64_t& keyBytes;
+    std::uint64_t& valueBytes;
+    std::uint64_t& keys;
+    std::uint64_t& maps;
+    std::uint64_t& lists;
+    std::uint64_t& arrays;
+};
+
+void AccumulateViewSizes(const TsValueView& value, WalkSizes& sizes, int depth)
+{
+    if (depth > TsVariant::kMaxWalkDepth) {
+        return;
+    }
+    if (value.type >= TsVariant::TypeBool && value.type <= TsVariant::TypeByteArray) {
+        sizes.valueBytes += value.size;
+    } else if (value.type == TsVariant::TypeList) {
+        const std::uint64_t count = value.size >= 4 ? ReadU32LE(value.data) : 0;
+        sizes.headerBytes += count == 0 ? 4 : 5 + 4 * count;
+        ++sizes.lists;
+        std::vector<TsValueView> elements;
+        if (TsVariant::ListElements(value, elements)) {
+            for (const TsValueView& element : elements) {
+                AccumulateViewSizes(element, sizes, depth + 1);
+            }
+        }
+    } else if (value.type == TsVariant::TypeArray) {
+        const std::uint64_t count = value.size >= 4 ? ReadU32LE(value.data) : 0;
+        sizes.headerBytes += count == 0 ? 4 : 5;
+        ++sizes.arrays;
+        std::vector<TsValueView> elements;
+        if (TsVariant::ArrayElements(value, elements)) {
+            for (const TsValueView& element : elements) {
+                AccumulateViewSizes(element, sizes, depth + 1);
+            }
+        }
+    } else if (value.type == TsVariant::TypeMap) {
+        const std::uint64_t count = value.size == 0 ? 0 : value.data[0];
+        sizes.headerBytes += 1 + 6 * count;
+        ++sizes.maps;
+        std::vector<TsVariant::MapEntryView> entries;
+        if (TsVariant::MapEntries(value, entries)) {
+            for (const auto& [key, entry] : entries) {
+                ++sizes.keys;
+                sizes.keyBytes += key.size();
+                AccumulateViewSizes(entry, sizes, depth + 1);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void TsVariant::Dump(std::FILE* stream, int indent) const
+{
+    if (stream) {
+        DumpView(View(), stream, indent, 0);
     }
 }
 
 void TsVariant::AccumulateSizes(std::uint64_t& headerBytes, std::uint64_t& keyBytes, std::uint64_t& valueBytes,
     std::uint64_t& keys, std::uint64_t& maps, std::uint64_t& lists, std::uint64_t& arrays) const
 {
-    if (m_type >= TypeBool && m_type <= TypeByteArray) {
-        valueBytes += m_size;
-    } else if (m_type == TypeList) {
-        const std::uint64_t count = m_buffer.size() >= 4 ? ReadU32LE(m_buffer.data()) : 0;
-        headerBytes += count == 0 ? 4 : 5 + 4 * count;
-        ++lists;
-        TsVariantList list;
-        if (toList(list)) {
-            for (const TsVariant& element : list) {
-                element.AccumulateSizes(headerBytes, keyBytes, valueBytes, keys, maps, lists, arrays);
-            }
-        }
-    } else if (m_type == TypeArray) {
-        const std::uint64_t count = m_buffer.size() >= 4 ? ReadU32LE(m_buffer.data()) : 0;
-        headerBytes += count == 0 ? 4 : 5;
-        ++arrays;
-        TsVariantArray array;
-        if (toArray(array)) {
-            for (const TsVariant& element : array) {
-                element.AccumulateSizes(headerBytes, keyBytes, valueBytes, keys, maps, lists, arrays);
-            }
-        }
-    } else if (m_type == TypeMap) {
-        const std::uint64_t count = m_buffer.empty() ? 0 : m_buffer[0];
-        headerBytes += 1 + 6 * count;
-        ++maps;
-        TsMap map;
-        if (toMap(map)) {
-            for (const auto& [key, value] : map.m_entries) {
-                ++keys;
-                keyBytes += key.size();
-                value.AccumulateSizes(headerBytes, keyBytes, valueBytes, keys, maps, lists, arrays);
-            }
-        }
-    }
+    WalkSizes sizes {headerBytes, keyBytes, valueBytes, keys, maps, lists, arrays};
+    AccumulateViewSizes(View(), sizes, 0);
 }
 
 } // namespace Tessaro

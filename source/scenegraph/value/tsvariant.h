@@ -1,9 +1,13 @@
 #pragma once
 
+#include "scenegraph/value/tsvariantbuffer.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class QByteArray;
@@ -19,6 +23,17 @@ struct Vec4;
 class TsMap;
 class TsVariantArray;
 class TsVariantList;
+
+// A stored value seen in place inside another value's bytes: its kind, where
+// its bytes start and how many there are. Walkers of nested values use it so
+// that no level copies the bytes below it; it is valid only while the bytes
+// it points into live.
+struct TsValueView
+{
+    std::uint8_t type = 0;
+    const std::uint8_t* data = nullptr;
+    std::uint64_t size = 0;
+};
 
 // A typed value: a one-byte kind tag, a byte count and an owned buffer that
 // already holds the value in its stored form (little-endian numbers, IEEE
@@ -92,6 +107,8 @@ public:
     TsVariant(const TsVariantList& list);
     TsVariant(const TsVariantArray& array);
     TsVariant(const TsMap& map);
+    // A copy of the viewed bytes under the viewed kind.
+    explicit TsVariant(const TsValueView& view);
     // Other pointers would silently become bool.
     template <typename T> TsVariant(const T*) = delete;
 
@@ -111,6 +128,8 @@ public:
     std::uint8_t* Data() { return m_buffer.empty() ? nullptr : m_buffer.data(); }
     const std::uint8_t* Data() const { return m_buffer.empty() ? nullptr : m_buffer.data(); }
     bool IsValid() const { return m_type != TypeEmpty; }
+    // The value's kind and bytes in place.
+    TsValueView View() const { return {m_type, Data(), m_buffer.size()}; }
     // False for the variable-size kinds 8, 9, 20, 21 and 22.
     bool IsFixedSize() const { return IsFixedSizeType(m_type); }
     static bool IsFixedSizeType(std::uint8_t type);
@@ -170,16 +189,38 @@ public:
     bool toVec4(Vec4& out) const;
     bool toMat3(Mat3& out) const;
     bool toMat4(Mat4& out) const;
-    // The list form back into a list; a damaged form gives false and leaves
-    // the output untouched.
+    // The list form back into a list; a damaged form (or one of more than
+    // kMaxReadElements elements) gives false and leaves the output untouched.
     bool toList(TsVariantList& out) const;
     // The array form back into an array; the output is emptied before the
     // element size is checked, so a form whose data is not a whole number of
-    // non-empty elements gives false and an empty output.
+    // non-empty elements gives false and an empty output, as does a kind of
+    // fixed size (bool to double, vectors, matrices) in elements of another
+    // size, or more than kMaxReadElements elements.
     bool toArray(TsVariantArray& out) const;
     // The map form into target; a blob that fails any check gives false and
     // leaves target untouched, one that passes replaces its contents.
     bool toMap(TsMap& target) const;
+
+    // The parts of a list, array or map form, each seen in place, after the
+    // checks of toList, toArray and toMap; false, with the output emptied,
+    // for a form that fails them or a view of another kind. Map entries come
+    // in key order, without the entries toMap leaves out (empty kind, empty
+    // key, a repeated key after its first).
+    using MapEntryView = std::pair<std::string_view, TsValueView>;
+    static bool ListElements(const TsValueView& list, std::vector<TsValueView>& elements);
+    static bool ArrayElements(const TsValueView& array, std::vector<TsValueView>& elements);
+    static bool MapEntries(const TsValueView& map, std::vector<MapEntryView>& entries);
+
+    // Lists and arrays of more elements than this are refused with a line on
+    // standard output (by the conversions above and toList and toArray):
+    // every element read costs one value object of sizeof(TsVariant) bytes,
+    // however few bytes it has in the file. Real files stay far below.
+    static constexpr std::uint64_t kMaxReadElements = std::uint64_t(1) << 23;
+
+    // Dump and AccumulateSizes walk nested values in place and go no deeper
+    // than this (files nest a few dozen levels); a deeper value is left out.
+    static constexpr int kMaxWalkDepth = 512;
 
     // Texts stored as byte arrays (kind 15). A set value replaces text (the
     // empty text for no bytes or another kind); an unset value leaves it.
@@ -215,7 +256,7 @@ private:
 
     std::uint8_t m_type = TypeEmpty;
     std::uint64_t m_size = 0;
-    std::vector<std::uint8_t> m_buffer;
+    TsVariantBuffer m_buffer;
 };
 
 } // namespace Tessaro

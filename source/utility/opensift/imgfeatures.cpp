@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -40,6 +41,12 @@ double descriptor_distance_sq(const image_feature* a, const image_feature* b)
 namespace {
 
 // ---------------------------------------------------------------- reading
+
+// Feature files hold what the detector finds in one picture: tens of
+// thousands of features at most. A larger count is damage.
+constexpr int kFeatureFileMaxCount = 1 << 18;
+// The first room made while reading, grown by doubling.
+constexpr int kFeatureFileFirstCapacity = 256;
 
 // Reads white-space separated numbers from a feature file, independently of
 // the locale, and knows how many bytes remain so that counts from the header
@@ -160,15 +167,27 @@ int ReadFeatureFile(const char* filename, int kind, image_feature** features)
         std::fprintf(stderr, "Warning: file read error, %s, line %d\n", TS_FEATURE_SOURCE, __LINE__);
         return fail();
     }
-    if (count > 0) {
-        array = static_cast<image_feature*>(std::calloc(static_cast<size_t>(count), sizeof(image_feature)));
-        if (!array) {
-            std::fprintf(stderr, "Warning: file read error, %s, line %d\n", TS_FEATURE_SOURCE, __LINE__);
-            return fail();
-        }
+    // A feature takes far more memory than its shortest text, so the array
+    // grows as features are read (a count the file does not hold costs
+    // nothing) and the count is bounded.
+    if (count > kFeatureFileMaxCount) {
+        std::fprintf(stderr, "Warning: too many features, %s, line %d\n", TS_FEATURE_SOURCE, __LINE__);
+        return fail();
     }
-
+    int capacity = 0;
     for (int i = 0; i < count; ++i) {
+        if (i == capacity) {
+            const int grown = std::min(count, std::max(kFeatureFileFirstCapacity, 2 * capacity));
+            auto* larger = static_cast<image_feature*>(
+                std::realloc(array, static_cast<size_t>(grown) * sizeof(image_feature)));
+            if (!larger) {
+                std::fprintf(stderr, "Warning: file read error, %s, line %d\n", TS_FEATURE_SOURCE, __LINE__);
+                return fail();
+            }
+            std::memset(larger + capacity, 0, static_cast<size_t>(grown - capacity) * sizeof(image_feature));
+            array = larger;
+            capacity = grown;
+        }
         image_feature& f = array[i];
         bool lineRead = false;
         if (kind == kFeatureKindLowe) {

@@ -50,7 +50,8 @@ double descriptor_distance_sq(const image_feature* a, const image_feature* b);
 
 // Reads a feature file of the given kind. Returns the count and stores a new
 // array in *features (null for a file of 0 features), or −1 on failure with
-// *features untouched.
+// *features untouched. Counts above 2^18 are refused; the array grows as
+// features are read, so a count the file does not hold costs no memory.
 int import_features(const char* filename, int kind, image_feature** features);
 
 // Writes n features in the layout of the first one's kind. 0 on success, 1 on a

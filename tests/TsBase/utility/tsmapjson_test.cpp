@@ -9,10 +9,13 @@
 #include "scenegraph/value/tsvariantlist.h"
 #include "utility/variantjson.h"
 
+#include "TsBase/value/valuetestsupport.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -69,10 +72,10 @@ TEST(TsMapJsonTest, KindsFollowTheKeyPrefix)
     double third = 0.0;
     EXPECT_TRUE(back.GetDouble("dThird", third));
     EXPECT_DOUBLE_EQ(third, 0.333333);
-    // 1e+06 has no full stop and comes back as text.
-    std::vector<char> bytes;
-    EXPECT_TRUE(back.GetByteArray("fBig", bytes));
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "1e+06");
+    // 1e+06 has no full stop and still comes back as a number.
+    float big = 0.0f;
+    EXPECT_TRUE(back.GetFloat("fBig", big));
+    EXPECT_EQ(big, 1000000.0f);
 }
 
 TEST(TsMapJsonTest, VectorsAndMatrices)
@@ -177,6 +180,81 @@ TEST(TsMapJsonTest, FailuresAndMalformedText)
     EXPECT_TRUE(target.IsEmpty());
     ParseJsonToTsMap(target, QString(100000, QLatin1Char('{')));
     EXPECT_TRUE(target.IsEmpty());
+}
+
+TEST(TsMapJsonTest, RealsInExponentFormComeBackAsNumbers)
+{
+    // The writer gives 1,000,000 and 0.00001 as "1e+06" and "1e-05"; they
+    // once came back as text and the value was lost.
+    TsMap map;
+    map.Set("fBig", TsVariant(1000000.0f));
+    map.Set("fSmall", TsVariant(0.00001f));
+    map.Set("fNegative", TsVariant(-2.5e-7f));
+    const QByteArray text = SerializeTsMapJson(map);
+    ASSERT_TRUE(text.contains("1e+06")) << text.toStdString();
+    const TsMap back = RoundTrip(map);
+    for (const char* key : {"fBig", "fSmall", "fNegative"}) {
+        float expected = 0.0f;
+        float value = 0.0f;
+        map.GetFloat(key, expected);
+        EXPECT_TRUE(back.GetFloat(key, value)) << key;
+        EXPECT_EQ(value, expected) << key;
+    }
+}
+
+TEST(TsMapJsonTest, ObjectsNoMapCanHoldAreRefused)
+{
+    const auto objectText = [](int members, int keyLength) {
+        QString text = QStringLiteral("{");
+        for (int i = 0; i < members; ++i) {
+            QString key = QStringLiteral("i%1").arg(i, 3, 10, QLatin1Char('0'));
+            key += QString(std::max(0, keyLength - int(key.size())), QLatin1Char('k'));
+            text += QStringLiteral("\"%1\" : %2,").arg(key).arg(i);
+        }
+        return text + QLatin1Char('}');
+    };
+    const struct
+    {
+        QString text;
+        bool accepted;
+        const char* reason;
+    } cases[] = {
+        {objectText(255, 4), true, ""},
+        {objectText(256, 4), false, "256 members"},
+        {objectText(3, 255), true, ""},
+        {objectText(3, 256), false, "256 bytes"},
+        {QStringLiteral("{\"listItems\" : [ ") + objectText(300, 4) + QStringLiteral(" ]}"), false, "300 members"},
+        {QStringLiteral("{\"mapInner\" : ") + objectText(1, 300) + QLatin1Char('}'), false, "300 bytes"},
+        {QStringLiteral("{\"a\" : 1, \"b\" : "), false, "malformed"},
+    };
+    for (const auto& c : cases) {
+        TsMap map;
+        QString error;
+        EXPECT_EQ(ParseJsonToTsMap(map, c.text, error), c.accepted) << c.reason;
+        if (c.accepted) {
+            EXPECT_FALSE(map.IsEmpty());
+            QByteArray bytes;
+            EXPECT_TRUE(map.ToByteArray(bytes));
+        } else {
+            EXPECT_TRUE(map.IsEmpty()) << c.reason;
+            EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        }
+    }
+}
+
+TEST(TsMapJsonTest, NestedMapsAreWrittenToTheDepthBound)
+{
+    const auto mapOfDepth = [](int depth) {
+        const ::Tessaro::Test::Bytes form = ::Tessaro::Test::NestedMapForm(depth);
+        TsMap map;
+        EXPECT_TRUE(map.FromBytes(form.data(), form.size()));
+        return map;
+    };
+    const QByteArray text = SerializeTsMapJson(mapOfDepth(kMaxJsonDepth - 2));
+    ASSERT_FALSE(text.isNull());
+    EXPECT_EQ(text.count("\"iLevel\" : "), kMaxJsonDepth - 1);
+    EXPECT_TRUE(text.contains("\"iLevel\" : " + QByteArray::number(kMaxJsonDepth - 2)));
+    EXPECT_TRUE(SerializeTsMapJson(mapOfDepth(10000)).isNull());
 }
 
 TEST(TsMapJsonTest, MapToJsonText)

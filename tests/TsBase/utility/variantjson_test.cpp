@@ -139,7 +139,13 @@ TEST(VariantJsonReadTest, NumbersByTheirText)
         {"4294967296", QMetaType::ULongLong, "4294967296"},
         {"-2147483649", QMetaType::LongLong, "-2147483649"},
         {"1.5", QMetaType::Double, "1.5"},
-        {"1e5", QMetaType::QString, "1e5"},
+        // Exponent notation, as the writer gives large and small reals.
+        {"1e5", QMetaType::Double, "100000"},
+        {"1e+06", QMetaType::Double, "1e+06"},
+        {"-1E-05", QMetaType::Double, "-1e-05"},
+        // Runs that read as no number stay text, as before.
+        {"1e", QMetaType::QString, "1e"},
+        {"1e999", QMetaType::QString, "1e999"},
         {"1+2", QMetaType::QString, "1+2"},
         {"1.2.3", QMetaType::Double, "0"},
         {"99999999999999999999999", QMetaType::QString, "99999999999999999999999"},
@@ -275,10 +281,29 @@ TEST(VariantJsonWriteTest, ReadingBackWrittenOutput)
     bool ok = false;
     const QVariantMap back = ParseJson(SerializeJsonToString(map), ok).toMap();
     EXPECT_TRUE(ok);
-    EXPECT_EQ(back.value("big").userType(), QMetaType::QString);
-    EXPECT_EQ(back.value("big").toString(), QStringLiteral("1e+06"));
+    EXPECT_EQ(back.value("big").userType(), QMetaType::Double);
+    EXPECT_EQ(back.value("big").toDouble(), 1000000.0);
     EXPECT_EQ(back.value("single").userType(), QMetaType::UInt);
     EXPECT_EQ(back.value("text").toString(), map.value("text").toString());
+}
+
+TEST(VariantJsonWriteTest, ZeroCharactersAreEscapedAndKept)
+{
+    // A raw zero once cut the text short: the rest of the document was lost
+    // and what remained did not parse.
+    QVariantMap map;
+    map.insert(QStringLiteral("name"), QString::fromUtf8("a\0b", 3));
+    map.insert(QStringLiteral("z"), 7);
+    EXPECT_EQ(EscapeJsonString(QString::fromUtf8("a\0b", 3)), QStringLiteral("\"a\\u0000b\""));
+    for (bool withSuccess : {false, true}) {
+        bool written = true;
+        const QString text = withSuccess ? SerializeJsonToString(map, written) : SerializeJsonToString(map);
+        EXPECT_TRUE(written);
+        bool ok = false;
+        const QVariantMap back = ParseJson(text, ok).toMap();
+        EXPECT_TRUE(ok) << text.toStdString();
+        EXPECT_EQ(back, map);
+    }
 }
 
 TEST(VariantJsonWriteTest, JoinByteArrays)

@@ -228,6 +228,82 @@ TEST_F(ZipUnpackingTest, OverlongEntryNameIsRefused)
     EXPECT_EQ(TreeOf(folder), (std::set<QString> {QStringLiteral("short.txt")}));
 }
 
+TEST_F(ZipUnpackingTest, LongNamesAreSkippedWhenCollectingGarmentEntries)
+{
+    // A name that fills the 260-byte buffer has no terminating zero there:
+    // reading it as a C string ran past the buffer.
+    const QString archive = Path(QStringLiteral("longpac.zip"));
+    ASSERT_TRUE(MakeArchive(archive,
+        {
+            {std::string(256, 'p') + ".pac", "filled"},
+            {std::string(400, 'q') + ".pac", "longer"},
+            {"kept.pac", "kept"},
+        }));
+    std::vector<unsigned char> bytes;
+    ReadPacEntriesFromZip(archive, bytes);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "kept");
+}
+
+TEST_F(ZipUnpackingTest, TotalUnpackedSizeIsBounded)
+{
+    // Each entry's declared size is plausible for its compressed size, but
+    // together they exceed the bound: nothing is written.
+    const QString archive = Path(QStringLiteral("total.zip"));
+    const int compressed = int(kMaxUnzippedTotalBytes / 1032 / 2) + 4096;
+    const QByteArray raw(compressed, '\x55');
+    zipFile zip = zipOpen64(QFile::encodeName(archive).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const char* name : {"first.bin", "second.bin"}) {
+        zip_fileinfo info {};
+        info.tmz_date.tm_year = 2020;
+        ASSERT_EQ(zipOpenNewFileInZip2_64(
+                      zip, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1, 1),
+            ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, raw.constData(), unsigned(raw.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZipRaw64(zip, ZPOS64_T(compressed) * 1032, 0), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_FALSE(UnzipFiles(archive, files, folder, log, true));
+    EXPECT_TRUE(log.contains(QStringLiteral("[total size="))) << log.toStdString();
+    EXPECT_TRUE(files.isEmpty());
+    EXPECT_TRUE(TreeOf(folder).empty());
+}
+
+TEST_F(ZipUnpackingTest, SymbolicLinksInTheFolderAreNotWrittenThrough)
+{
+    // Extraction into the archive's own folder, where links to elsewhere
+    // already stand under names the archive uses.
+    const QString outside = Path(QStringLiteral("outside"));
+    const QString inner = Path(QStringLiteral("inner"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(inner));
+    ASSERT_TRUE(WriteBytes(outside + QStringLiteral("/victim.txt"), "original"));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/victim.txt"), inner + QStringLiteral("/evil.txt")));
+    ASSERT_TRUE(QFile::link(outside, inner + QStringLiteral("/linkdir")));
+    const QString archive = inner + QStringLiteral("/links.zip");
+    ASSERT_TRUE(MakeArchive(archive,
+        {
+            {"evil.txt", "written through"},
+            {"linkdir/x.txt", "written through"},
+            {"linkdir/sub/", ""},
+            {"good.txt", "kept"},
+        }));
+
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_FALSE(UnzipFiles(archive, files, folder, log, false));
+    EXPECT_TRUE(log.contains(QStringLiteral("[symbolic link="))) << log.toStdString();
+    EXPECT_EQ(ReadBytes(outside + QStringLiteral("/victim.txt")), QByteArray("original"));
+    EXPECT_EQ(TreeOf(outside), (std::set<QString> {QStringLiteral("victim.txt")}));
+    EXPECT_EQ(ReadBytes(inner + QStringLiteral("/good.txt")), QByteArray("kept"));
+    EXPECT_EQ(files, QStringList {folder + QStringLiteral("good.txt")});
+}
+
 TEST_F(ZipUnpackingTest, ManifestRenamesOnlyToPlainFileNames)
 {
     const QString archive = Path(QStringLiteral("manifest.zip"));

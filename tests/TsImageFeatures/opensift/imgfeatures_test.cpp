@@ -212,6 +212,33 @@ TEST_F(FeatureFileTest, ZeroCountAndLooseWhiteSpaceAreAccepted)
     std::free(read);
 }
 
+TEST_F(FeatureFileTest, FeatureCountsAreBoundedAndTheArrayGrowsAsItReads)
+{
+    // Eight bytes of text per feature once made the reader allot 1,160
+    // bytes each up front: 8 MB of file asked for a gigabyte.
+    std::string many = "300000 0\n";
+    for (int i = 0; i < 300000; ++i) {
+        many += "1 2 3 4\n";
+    }
+    const std::string messages = ImportFailure(Write("many.txt", many), kFeatureKindLowe);
+    EXPECT_NE(messages.find("Warning: too many features"), std::string::npos) << messages;
+
+    // Past the first room the array grows; every feature arrives.
+    std::string grown = "1000 1\n";
+    for (int i = 0; i < 1000; ++i) {
+        grown += std::to_string(i) + " 2 3 4 " + std::to_string(i + 5) + "\n";
+    }
+    image_feature* read = nullptr;
+    ASSERT_EQ(import_features(Write("grown.txt", grown).c_str(), kFeatureKindLowe, &read), 1000);
+    for (int i : {0, 255, 256, 511, 512, 999}) {
+        EXPECT_EQ(read[i].y, i);
+        EXPECT_EQ(read[i].descriptor[0], i + 5);
+        EXPECT_EQ(read[i].descriptor_length, 1);
+        EXPECT_EQ(read[i].scratch, nullptr);
+    }
+    std::free(read);
+}
+
 TEST_F(FeatureFileTest, ExportRefusesWhatItCannotWrite)
 {
     const std::vector<image_feature> features = LoweFeatures(1);

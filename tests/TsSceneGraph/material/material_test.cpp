@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace Tessaro {
 namespace {
 
@@ -268,7 +271,7 @@ TEST_F(MaterialTextureTest, IsEqualComparesValuesAndTextureFiles)
 }
 
 // The binary body of the older material record (file versions 203 on).
-void WriteLegacyMaterial(std::FILE* file, const QString& texturePath)
+void WriteLegacyMaterial(std::FILE* file, const QString& texturePath, std::int32_t intensityTenths = 3)
 {
     using namespace LegacyStream;
     for (int i = 0; i < 8; ++i) {
@@ -305,7 +308,7 @@ void WriteLegacyMaterial(std::FILE* file, const QString& texturePath)
         WriteF32(file, v);
     }
     WriteF32(file, 1.0f); // desaturated
-    WriteU32(file, 3);    // normal intensity in tenths
+    WriteU32(file, static_cast<std::uint32_t>(intensityTenths)); // normal intensity in tenths
     WriteU32(file, 11);
     WriteU32(file, 22);
     WriteF32(file, 1.0f);
@@ -336,6 +339,38 @@ TEST_F(MaterialTextureTest, LegacyRecordIsReadAndTruncatedRecordsAreRefused)
         FilePtr part = MaterialTest::Truncated(stream.get(), cut);
         auto refused = Material::CreateShared();
         EXPECT_FALSE(refused->ReadLegacyRecord(part.get(), m_Work, 250, false)) << "cut at " << cut;
+    }
+}
+
+TEST_F(MaterialTextureTest, DamagedNormalIntensityIsClampedToTheStoredRange)
+{
+    // Ten times a stored intensity overflowed the int field (a sanitized
+    // build stopped on it), in the record and in the map form alike.
+    const std::int32_t limit = std::numeric_limits<std::int32_t>::max() / 10;
+    const struct
+    {
+        std::int32_t stored;
+        std::int32_t percent;
+    } cases[] = {
+        {3, 30},
+        {limit, limit * 10},
+        {0x7fffffff, limit * 10},
+        {std::numeric_limits<std::int32_t>::min(), -limit * 10},
+    };
+    for (const auto& c : cases) {
+        FilePtr stream(std::tmpfile());
+        ASSERT_TRUE(stream);
+        WriteLegacyMaterial(stream.get(), QStringLiteral("missing.png"), c.stored);
+        std::rewind(stream.get());
+        auto material = Material::CreateShared();
+        ASSERT_TRUE(material->ReadLegacyRecord(stream.get(), m_Work, 250, false)) << c.stored;
+        EXPECT_EQ(material->GetNormalIntensityInPercentage(), c.percent) << c.stored;
+
+        TsMap map;
+        map.Set("iNormalIntensity", TsVariant(c.stored));
+        auto fromMap = Material::CreateShared();
+        ASSERT_TRUE(fromMap->Load(map, QString()));
+        EXPECT_EQ(fromMap->GetNormalIntensityInPercentage(), c.percent) << c.stored;
     }
 }
 

@@ -404,6 +404,93 @@ TEST_F(MultiStitchPropertyTest, DamagedLegacyRecordIsBounded)
     std::fclose(file);
 }
 
+TEST_F(MultiStitchPropertyTest, MoreStitchesThanSlotsAreRefused)
+{
+    // The record has five slots; the legacy stream and the map form once took
+    // any count (30,000 stitches took seconds to sort).
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(WriteQStringToFile(file, QStringLiteral("Six")));
+    ASSERT_TRUE(LegacyStream::WriteU32(file, 6));
+    for (int i = 0; i < 6; ++i) {
+        StitchTest::WriteLegacyStitch220(file, QStringLiteral("Basic"), float(i), true);
+    }
+    ASSERT_TRUE(LegacyStream::WriteU32(file, 0));
+    std::rewind(file);
+    auto record = MakeSharedObject<MultiStitchProperty>();
+    EXPECT_FALSE(record->LoadBinary(file, QString(), 220));
+    EXPECT_EQ(record->GetStitchCount(), 0);
+    std::fclose(file);
+
+    TsVariantList stitches;
+    for (int i = 0; i < 6; ++i) {
+        auto stitch = MakeSharedObject<SewingStyleStitchProperty>();
+        stitch->SetOffsetRaw(float(i));
+        stitch->SetEnabled(true);
+        TsMap entry;
+        stitch->Save(entry, true);
+        stitches.Append(TsVariant(entry));
+    }
+    TsMap map;
+    map.SetQString("qsMultiStitchPresetName", QStringLiteral("Six"));
+    map.Set("listStitch", TsVariant(stitches));
+    auto fromMap = MakeSharedObject<MultiStitchProperty>();
+    fromMap->Load(map, QString(), 0);
+    // The damaged record loads as the default one, under its name.
+    EXPECT_EQ(fromMap->GetPresetName(), QStringLiteral("Six"));
+    EXPECT_EQ(fromMap->GetStitchCount(), 5);
+    EXPECT_EQ(fromMap->GetActiveStitchCount(), 1);
+    EXPECT_EQ(fromMap->GetPuckerings().size(), 5u);
+}
+
+TEST_F(MultiStitchPropertyTest, EnabledStitchesOfEqualOffsetKeepTheirOrder)
+{
+    // Thickness tells the stitches apart: two at offset 2 before one at 1.
+    TsVariantList stitches;
+    const std::pair<float, float> offsetAndThickness[] = {{2.0f, 0.1f}, {2.0f, 0.2f}, {1.0f, 0.3f}};
+    for (const auto& [offset, thickness] : offsetAndThickness) {
+        auto stitch = MakeSharedObject<SewingStyleStitchProperty>();
+        stitch->SetOffsetRaw(offset);
+        stitch->SetThicknessRaw(thickness);
+        stitch->SetEnabled(true);
+        TsMap entry;
+        stitch->Save(entry, true);
+        stitches.Append(TsVariant(entry));
+    }
+    for (int i = 0; i < 2; ++i) {
+        TsMap entry;
+        MakeSharedObject<SewingStyleStitchProperty>()->Save(entry, true);
+        stitches.Append(TsVariant(entry));
+    }
+    TsMap map;
+    map.Set("listStitch", TsVariant(stitches));
+    auto record = MakeSharedObject<MultiStitchProperty>();
+    record->Load(map, QString(), 0);
+    ASSERT_EQ(record->GetStitchCount(), 5);
+    EXPECT_FLOAT_EQ(record->GetStitch(0)->GetThicknessRaw(), 0.3f);
+    EXPECT_FLOAT_EQ(record->GetStitch(1)->GetThicknessRaw(), 0.1f);
+    EXPECT_FLOAT_EQ(record->GetStitch(2)->GetThicknessRaw(), 0.2f);
+}
+
+TEST_F(MultiStitchPropertyTest, PreviewOfHugeLineCountsIsBounded)
+{
+    // Line counts from a file were summed in int (two stitches of 2^30 lines
+    // overflowed) and drawn line by line.
+    auto record = MakeSharedObject<MultiStitchProperty>();
+    auto first = record->GetStitch(0);
+    GiveTexture(*first, Vec3{1.0f, 0.0f, 0.0f});
+    first->SetNumberOfLines(0x40000000);
+    first->SetThicknessRaw(1.0f);
+    first->SetStitchDistanceRaw(1.0f);
+    auto second = record->GetStitch(1);
+    second->SetEnabled(true);
+    second->SetNumberOfLines(0x40000000);
+    record->RenderPreview(36, 36, MultiStitchProperty::PreviewFront);
+    const QImage preview = record->GetPreview();
+    ASSERT_EQ(preview.size(), QSize(36, 36));
+    EXPECT_FALSE(PaintedRows(preview).empty());
+}
+
 // Writes an MSTP container whose content is the given files.
 bool WriteContainer(const QString& path, const std::set<QString>& files)
 {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <set>
 
@@ -87,7 +89,11 @@ TEST_F(PuckeringPropertyTest, ZeroIntensityStepsAwayFromZero)
 
 TEST_F(PuckeringPropertyTest, OldStreamsDeriveTheDensityFromTheWidthStep)
 {
-    const std::pair<int, int> cases[] = {{5, 83}, {30, 0}, {40, -33}};
+    // Widths of damaged records give densities beyond int: clamped (the
+    // conversion was undefined and stopped a sanitized build).
+    const std::pair<int, int> cases[] = {{5, 83}, {30, 0}, {40, -33},
+        {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}};
     for (const auto& [width, density] : cases) {
         SCOPED_TRACE(width);
         StreamFile stream;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -397,6 +398,115 @@ TEST(Transformer3DSaveLoad, PoseFormSkipsAccessoriesAndKeepsSavedIds)
     EXPECT_EQ(Vec3(1, 0, 0), matrices[1].GetTranslation());
     EXPECT_NEAR(1.0f, matrices[1].At(1, 0), 1e-6f);
     EXPECT_NEAR(-1.0f, matrices[1].At(0, 1), 1e-6f);
+}
+
+} // namespace
+} // namespace Tessaro
+
+namespace Tessaro {
+namespace {
+
+void PutNodeChainU32(QByteArray& bytes, int at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+    }
+}
+
+// The byte form of a chain of depth + 1 nested 3D nodes, each a map of
+// "enElementType", "listChildrenTransformer3D" (one child) and "uiID" (its
+// level + 1), the last without children. Written straight into one buffer:
+// building it map by map would copy it at every level.
+QByteArray NodeChainBytes(int depth)
+{
+    constexpr int kPrefix = 19 + 13 + 4 + 25 + 9; // header, type, list key, list header
+    constexpr int kSuffix = 4 + 4;                // "uiID" and its value
+    constexpr int kLeaf = 13 + 13 + 4 + 4 + 4;
+    const std::int32_t type = ToCode(ElementTypeCode::Transformer);
+    QByteArray bytes(depth * (kPrefix + kSuffix) + kLeaf, '\0');
+    for (int level = 0; level < depth; ++level) {
+        const int at = level * kPrefix;
+        const int child = (depth - level - 1) * (kPrefix + kSuffix) + kLeaf;
+        const char header[] = {3, 13, 25, 4, TsVariant::TypeInt, TsVariant::TypeList, TsVariant::TypeUInt};
+        std::memcpy(bytes.data() + at, header, sizeof header);
+        PutNodeChainU32(bytes, at + 7, 4);
+        PutNodeChainU32(bytes, at + 11, static_cast<std::uint32_t>(child + 9));
+        PutNodeChainU32(bytes, at + 15, 4);
+        std::memcpy(bytes.data() + at + 19, "enElementType", 13);
+        PutNodeChainU32(bytes, at + 32, static_cast<std::uint32_t>(type));
+        std::memcpy(bytes.data() + at + 36, "listChildrenTransformer3D", 25);
+        PutNodeChainU32(bytes, at + 61, 1);
+        bytes[at + 65] = TsVariant::TypeMap;
+        PutNodeChainU32(bytes, at + 66, static_cast<std::uint32_t>(child));
+        const int suffix = bytes.size() - (level + 1) * kSuffix;
+        std::memcpy(bytes.data() + suffix, "uiID", 4);
+        PutNodeChainU32(bytes, suffix + 4, static_cast<std::uint32_t>(level + 1));
+    }
+    const int leaf = depth * kPrefix;
+    const char header[] = {2, 13, 4, TsVariant::TypeInt, TsVariant::TypeUInt};
+    std::memcpy(bytes.data() + leaf, header, sizeof header);
+    PutNodeChainU32(bytes, leaf + 5, 4);
+    PutNodeChainU32(bytes, leaf + 9, 4);
+    std::memcpy(bytes.data() + leaf + 13, "enElementType", 13);
+    PutNodeChainU32(bytes, leaf + 26, static_cast<std::uint32_t>(type));
+    std::memcpy(bytes.data() + leaf + 30, "uiID", 4);
+    PutNodeChainU32(bytes, leaf + 34, static_cast<std::uint32_t>(depth + 1));
+    return bytes;
+}
+
+// The nodes from node down its first children.
+std::vector<std::shared_ptr<Transformer3D>> FirstChildChain(const std::shared_ptr<Transformer3D>& node)
+{
+    std::vector<std::shared_ptr<Transformer3D>> chain;
+    for (auto current = node; current;) {
+        chain.push_back(current);
+        current = current->GetChildren().empty()
+            ? nullptr
+            : std::dynamic_pointer_cast<Transformer3D>(current->GetChildren().front());
+    }
+    return chain;
+}
+
+TEST(Transformer3DSaveLoad, DeepTreesLoadToABoundedDepth)
+{
+    // A chain of 10,001 nodes (780 KB) overflowed the stack of every tree
+    // loader, each level copying the bytes below it.
+    TsMap map;
+    ASSERT_TRUE(map.FromByteArray(NodeChainBytes(10000)));
+    const std::size_t kept = Transformer3D::kMaxNodeTreeDepth + 1;
+
+    ControllerTable controllers;
+    NodeTable nodes;
+    ShapeTable shapes;
+    const auto loaded = MakeSharedObject<Transformer3D>();
+    loaded->LoadFromMap(map, &controllers, &nodes, &shapes, PatternList(), 0, QString());
+    const auto chain = FirstChildChain(loaded);
+    ASSERT_EQ(chain.size(), kept);
+    EXPECT_EQ(nodes.size(), kept);
+    EXPECT_EQ(nodes[static_cast<std::uint32_t>(kept)], chain.back());
+
+    // The controller pass walks the same levels; every saved id is known.
+    NodeTable everyId;
+    for (std::uint32_t id = 1; id <= 10001; ++id) {
+        everyId.emplace(id, loaded);
+    }
+    Transformer3D::LinkControllers(loaded, map, &controllers, &everyId, &shapes);
+    EXPECT_TRUE(loaded->GetControllers().empty());
+
+    const auto pose = MakeSharedObject<Transformer3D>();
+    pose->LoadPose(map);
+    const auto poseChain = FirstChildChain(pose);
+    ASSERT_EQ(poseChain.size(), kept);
+    EXPECT_EQ(poseChain.back()->GetSelfID(), kept);
+
+    // A chain within the bound comes back whole, down to its last node.
+    TsMap shallow;
+    ASSERT_TRUE(shallow.FromByteArray(NodeChainBytes(5)));
+    const auto whole = MakeSharedObject<Transformer3D>();
+    whole->LoadPose(shallow);
+    const auto wholeChain = FirstChildChain(whole);
+    ASSERT_EQ(wholeChain.size(), 6u);
+    EXPECT_EQ(wholeChain.back()->GetSelfID(), 6u);
 }
 
 } // namespace
