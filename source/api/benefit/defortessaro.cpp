@@ -27,6 +27,7 @@ void DeforTessaro::SetThreadCount(std::uint32_t count)
 void DeforTessaro::Initialize()
 {
     threadCount = -1;
+    springs.clear();
 }
 
 void DeforTessaro::Clear()

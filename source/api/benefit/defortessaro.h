@@ -1,10 +1,12 @@
 #pragma once
 
+#include "api/benefit/deforspring.h"
 #include "api/benefit/defortessaroproperty.h"
 #include "scenegraph/geometry/vec3.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Tessaro {
 
@@ -37,8 +39,13 @@ public:
     // Three corners of the ground triangle: (0, h, 0), (1, h, 0), (0, h, -1).
     const std::array<Vec3, 3>& GetGroundCorners() const { return groundCorners; }
 
+    // The springs of the simulated cloth, addressed by index.
+    std::vector<DeforSpring>& GetSprings() { return springs; }
+    const std::vector<DeforSpring>& GetSprings() const { return springs; }
+
 protected:
     std::int32_t threadCount = -1;
+    std::vector<DeforSpring> springs;
     std::array<Vec3, 3> groundCorners{};
 };
 

@@ -135,4 +135,15 @@ bool EdgeCrossesVerticalRay2D(const Vec2& a, const Vec2& b, const Vec2& p, bool&
 // edge do not overlap).
 bool TrianglesOverlap2D(const std::array<Vec2, 3>& t1, const std::array<Vec2, 3>& t2);
 
+// --- Deformation of a triangle ---------------------------------------------------
+
+// How much the affine map from a reference triangle onto the current one
+// stretches the unit direction d (along) and the direction at +90 degrees to
+// it (across): the lengths of the images of the two unit vectors. False, and
+// both 1, when the reference triangle is degenerate (its doubled area is not
+// above 1e-12 times the squared length of its longer edge from the first
+// corner) or a result is not finite.
+bool ComputeTriangleStretch2D(const std::array<Vec2, 3>& current, const std::array<Vec2, 3>& reference,
+                              const Vec2& direction, float& along, float& across);
+
 } // namespace Tessaro

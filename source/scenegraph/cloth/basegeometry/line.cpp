@@ -196,6 +196,16 @@ bool Line::HasSelectedControlPoint() const
 std::int32_t Line::GetNearestMeshParamIndex(float t, bool alternate) const
 {
     const std::vector<float>& table = alternate ? m_alternateMeshPointParams : m_meshPointParams;
+    // The main table answers the line's ends directly: its first entry takes
+    // part in no other search.
+    if (!alternate && !m_meshPointIndices.empty() && !table.empty()) {
+        if (t <= 0.0f) {
+            return 0;
+        }
+        if (t >= 1.0f) {
+            return static_cast<std::int32_t>(m_meshPointIndices.size() - 1);
+        }
+    }
     const std::size_t begin = alternate ? 0 : 1;
     std::int32_t best = -1;
     float bestDistance = std::numeric_limits<float>::infinity();

@@ -12,6 +12,7 @@
 #include "scenegraph/sceneobject/element.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <set>
@@ -22,9 +23,14 @@ class QXmlStreamWriter;
 
 namespace Tessaro {
 
+struct DeforSpring;
 class Fabric;
+class Measure;
 class Notch;
+class PatternPhysicalProperty;
+class TsVariantArray;
 class ParametricChalkPoint;
+class Pattern;
 class Pin;
 class Point;
 class Shape2D;
@@ -228,7 +234,8 @@ public:
                                    float& ratio, bool alternate) const;
     // The mesh point whose parameter is nearest to t (the first on ties),
     // over all entries of the alternate table or entries 1.. of the main one;
-    // -1 without entries.
+    // on the main table t ≤ 0 gives 0 and t ≥ 1 the last mesh point; -1
+    // without entries.
     std::int32_t GetNearestMeshParamIndex(float t, bool alternate) const;
 
     // --- Point sequence: 0 start, 1..n the used control points, n+1 end.
@@ -416,7 +423,6 @@ public:
     float GetRubberBandK() const { return m_fRubberBandK; }
     void SetRubberBandK(float k) { m_fRubberBandK = k; }
     bool IsSeamTapingFlagSet() const { return m_bSeamTaping; }
-    void SetSeamTaping(bool seamTaping) { m_bSeamTaping = seamTaping; }
     const std::shared_ptr<Fabric>& GetSeamTapingFabric() const { return m_seamTapingFabric; }
     void SetSeamTapingFabric(const std::shared_ptr<Fabric>& fabric) { m_seamTapingFabric = fabric; }
     float GetSeamTapingWidth() const { return m_fSeamTapingWidth; }
@@ -573,6 +579,107 @@ public:
     // The normal at t interpolated between the normals of the samples around
     // it (the plain normal on a straight line); negated when side is false.
     Vec2 GetSmoothNormal(float t, bool side) const;
+
+    // ===== Mesh-edge chain, rubber band, avatar tape, seam taping, side profile =====
+    // (linemeshchain.cpp, lineseamtaping.cpp)
+
+    // --- Mesh-edge chain written into the pattern's mesh-edge information.
+    // Appends each mesh point index (uint values) / each edge flag (bool).
+    void AppendMeshPointIndices(TsVariantArray& out) const;
+    void AppendMeshEdgeFlags(TsVariantArray& out) const;
+    // Writes the count and then every index, each followed by one blank.
+    void PrintMeshPointIndices(std::FILE* file) const;
+
+    // --- Rubber band.
+    // Ratio = target / max(1e-5, current length under the matrix); returns
+    // the current length.
+    float SetRubberBandRatioByLength(float targetLength, const Mat3& matrix);
+    // Caps the rest length of the spring of chain edge `edge` at the edge's
+    // 2D length times ratio (never lengthens it). False, changing nothing,
+    // without springs or when the edge, its mesh vertices or its spring
+    // index (a value read from the file) lie outside the arrays.
+    bool ClampSpringsToRubberBand(const std::vector<Vec2>& positions, std::uint32_t edge, float ratio,
+                                  std::vector<DeforSpring>* springs) const;
+    void ResetRubberBand() { m_bRubberBand = false; }
+
+    // --- Avatar tape link.
+    void SetAvatarTape(std::int32_t index, std::uint32_t vertexCount);
+    // The linked tape exists in the list and still has the stored number of
+    // distinct points.
+    bool IsAvatarTapeLinkValid(const std::vector<std::shared_ptr<Measure>>& tapes) const;
+
+    // --- Seam taping.
+    // On: a new taping fabric initialised from the presets (see
+    // Fabric::InitSeamTapingPhysical); off: the taping fabric is released.
+    void SetSeamTaping(bool seamTaping, const std::vector<PatternPhysicalProperty>* presets = nullptr);
+    // Slider levels of the taping fabric: bending (scale kind 4) into the
+    // three bending values, shear (kind 2) into the shear value, stretch
+    // (kind 1) into weft and warp. Each returns the converted value; without
+    // a taping fabric nothing is written.
+    float SetSeamTapingBendingLevel(std::int32_t level);
+    float SetSeamTapingShearLevel(std::int32_t level);
+    float SetSeamTapingStretchLevel(std::int32_t level);
+    // The taping fabric's weft stretch, shear and weft bending as slider
+    // positions (kinds 1, 2 and 4); 0 without a taping fabric.
+    float GetSeamTapingStretchWeft() const;
+    float GetSeamTapingShear() const;
+    float GetSeamTapingBendingWeft() const;
+
+    // --- Side profile: the rounded cross-section of the side geometry over
+    // x in [0, 2b], with a corner radius of 2b × (double ? 0.25 : 0.5) ×
+    // percent / 100.
+    struct SideProfileParams
+    {
+        bool doubleSide = false;
+        std::int32_t radiusPercent = 0;
+    };
+    // Double-side flag and GetSideRadiusPercent.
+    SideProfileParams GetSideProfileParams() const;
+    // Distance from the base centre (b, 0) to the profile point over x; x is
+    // snapped within 1e-5 onto the profile's joints. An x outside [0, 2b] is
+    // reported and gives 0.
+    static float GetSideProfileRadius(float x, float halfWidth, const SideProfileParams& params);
+    // The angle of that point seen from the base centre, from the direction
+    // towards x = 0 over the top; r is GetSideProfileRadius for the same x.
+    static float GetSideProfileAngle(float x, float halfWidth, float radius, const SideProfileParams& params);
+
+    // --- Mesh points of the line (linemeshpoints.cpp). Mesh positions are
+    // indexed by mesh vertex; a chain index outside them is skipped or gives
+    // the stated fallback.
+    static constexpr std::uint32_t kNoMeshPoint = 0xFFFFFFFFu;
+    // The first chain position holding mesh vertex v; kNoMeshPoint when none.
+    std::uint32_t FindMeshPointIndex(std::uint32_t vertex) const;
+    // The mesh vertices of chain edge k; false (a and b untouched) when k is
+    // not below the chain length minus one.
+    bool GetMeshSegment(std::uint32_t k, std::uint32_t& a, std::uint32_t& b) const;
+    // The first / last chain edge turned by -90 degrees, normalised; (1, 0)
+    // without such an edge.
+    Vec2 GetFirstMeshEdgeNormal(const std::vector<Vec2>& positions) const;
+    Vec2 GetLastMeshEdgeNormal(const std::vector<Vec2>& positions) const;
+    // The unit normal of the chain at chain point k: turned by -90 degrees
+    // from the chain direction when clockwise is set, else by +90 degrees.
+    // Inside the chain, and at an end whose neighbouring line (with at least
+    // two mesh points) continues it, the direction is the sum of the two
+    // adjacent edge directions each normalised as (dx, dy, 1), so that edges
+    // much shorter than 1 count less; without bisectAtEnds an end takes its
+    // own edge alone. An end without such a neighbour takes its own edge.
+    // (1, 0) is turned when the line has no mesh edge; mesh vertices past the
+    // positions count as the origin.
+    Vec2 GetMeshPointNormal(std::uint32_t k, bool clockwise, const std::shared_ptr<Line>& previous,
+                            const std::shared_ptr<Line>& next, const std::vector<Vec2>& positions,
+                            bool bisectAtEnds) const;
+    // Every edge flag after the first set, and mesh points within 1e-5 of the
+    // line's start and end (under the matrix).
+    bool IsMeshPolylineComplete(const std::vector<Vec2>& positions, const Mat3& matrix) const;
+    // When the vertices form a run of exactly count consecutive chain points,
+    // the main mesh parameter of its first point; else -1.
+    void GetMeshRunStartParam(const std::vector<std::uint32_t>& vertices, std::uint32_t& count, float& out) const;
+    // Empties the chain, its edge flags and the spring indices.
+    void ClearMeshPoints();
+    // Geometric means over the pattern triangles along the chain of how much
+    // the given positions stretch them along and across the chain, against
+    // the pattern's own 2D mesh; (1, 1) without pattern or triangles.
+    Vec2 ComputeMeshStretch(const std::shared_ptr<Pattern>& pattern, const std::vector<Vec2>& positions) const;
 
 private:
     // The hit of segment p-q with the sample polyline nearest to p (and

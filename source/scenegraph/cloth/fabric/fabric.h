@@ -1,10 +1,13 @@
 #pragma once
 
+#include "scenegraph/property/patternphysicalproperty.h"
 #include "scenegraph/sceneobject/element.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Tessaro {
 
@@ -24,6 +27,26 @@ public:
     // Reads the keys Save writes; the folder and the version serve the
     // fabric's files and older keys.
     void Load(const TsMap& map, const QString& folder, std::uint32_t version);
+
+    // The element fields and the physical property of the other fabric;
+    // nothing for an empty one.
+    void CopyFrom(const std::shared_ptr<Fabric>& other);
+
+    // The simulation values of the fabric. Seam tapes write their stretch,
+    // shear and bending values here.
+    PatternPhysicalProperty& GetPhysicalProperty() { return m_physicalProperty; }
+    const PatternPhysicalProperty& GetPhysicalProperty() const { return m_physicalProperty; }
+
+    // Makes the fabric a seam-taping fabric: the preset named
+    // kSeamTapingPresetName when the given list holds one (the first wins),
+    // else the built-in taping values: stretch and shear 1700000, the three
+    // bending values 20000, the buckling ratios and stiffnesses 0.8, density
+    // 0.0003 and friction 0.03. The property takes the preset's name.
+    void InitSeamTapingPhysical(const std::vector<PatternPhysicalProperty>* presets = nullptr);
+    static const QString kSeamTapingPresetName;
+
+private:
+    PatternPhysicalProperty m_physicalProperty;
 };
 
 } // namespace Tessaro

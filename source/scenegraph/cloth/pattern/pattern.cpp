@@ -26,6 +26,19 @@ Mat4 Pattern::GetTriangleFrameInverse3D(std::int32_t triangle, const Vec3& weigh
     return TriangleFrameInverse(p0, p1, p2, weights);
 }
 
+std::vector<std::uint32_t> Pattern::GetTrianglesOfEdge(std::uint32_t a, std::uint32_t b) const
+{
+    std::vector<std::uint32_t> triangles;
+    const std::vector<std::uint32_t>& corners = GetTriangleIndices2D();
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const auto has = [&](std::uint32_t v) { return corners[t] == v || corners[t + 1] == v || corners[t + 2] == v; };
+        if (has(a) && has(b)) {
+            triangles.push_back(static_cast<std::uint32_t>(t / 3));
+        }
+    }
+    return triangles;
+}
+
 float Pattern::AngleBetweenDirections(float a, float b)
 {
     return Tessaro::AngleBetweenDirections(a, b);

@@ -4,7 +4,9 @@
 #include "scenegraph/cloth/shape2d/fabricshape2d.h"
 #include "scenegraph/geometry/mat4.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace Tessaro {
 
@@ -31,6 +33,9 @@ public:
     bool IsHalfSymmetry() const override { return bHalfSymmetric; }
     void EnableHalfSymmetry(bool withLinked);
     void DisableHalfSymmetry(bool withLinked);
+
+    // The triangles of the 2D mesh that have both vertices as corners.
+    std::vector<std::uint32_t> GetTrianglesOfEdge(std::uint32_t a, std::uint32_t b) const;
 
     // The pattern's inner shapes, holes included, in order.
     Shape2DList& GetInnerShapes() { return m_innerShapeList; }
