@@ -213,5 +213,22 @@ TEST(LineLengthenTest, ExtendedPositionInsideAndBeyondTheEnds)
     EXPECT_NEAR(beyond.y, 0.0f, 0.1f);
 }
 
+TEST(LineLengthenTest, DegenerateCurvesStayFinite)
+{
+    // A Bezier curve without length and an interpolating curve whose last
+    // segment has no length give no step size: nothing moves to NaN.
+    const auto shape = MakeSharedObject<Shape2D>();
+    const auto bezier = LineLengthenTestOnShape(shape, Vec2(2, 2), Vec2(2, 2), {Vec2(2, 2), Vec2(2, 2)}, 3);
+    bezier->Lengthen(shape, 5.0f, 1, true);
+    EXPECT_EQ(bezier->GetStartPoint()->GetLocalPosition(), Vec2(2, 2));
+    EXPECT_EQ(bezier->GetEndPoint()->GetLocalPosition(), Vec2(2, 2));
+
+    const auto curve = LineLengthenTestOnShape(shape, Vec2(0, 0), Vec2(10, 0), {Vec2(10, 0)}, 2);
+    std::vector<Vec2> out;
+    curve->LengthenInterpolatingCurve(20.0f, 10.0f, false, Mat3::Identity(), out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out.front(), Vec2(10, 0));
+}
+
 } // namespace
 } // namespace Tessaro
