@@ -68,6 +68,7 @@ struct NotchAlphaLess
 using NotchSet = std::set<std::shared_ptr<Notch>, NotchAlphaLess>;
 
 class Line;
+class LineList;
 struct LineOutlineRecord;
 class SymmetryInfos;
 
@@ -680,6 +681,139 @@ public:
     // the given positions stretch them along and across the chain, against
     // the pattern's own 2D mesh; (1, 1) without pattern or triangles.
     Vec2 ComputeMeshStretch(const std::shared_ptr<Pattern>& pattern, const std::vector<Vec2>& positions) const;
+    // ===== Lengthening, directions, proximity, crossings and intersection sets =====
+    // (linelengthen.cpp, linedirections.cpp, lineproximity.cpp, lineintersections.cpp)
+
+    // --- Lengthening, in the shape's global frame. End selector: 0 the
+    // start, 1 both ends by half each, any other value the end.
+
+    // Lengthens the line by x > 0: straight lines move their ends (only with
+    // moveEnds), interpolating curves gain control points along a parabola
+    // through the last segment, Bezier curves are refitted; arcs stay as they
+    // are. Points move with their linked points.
+    void Lengthen(const std::shared_ptr<Shape2D>& shape, float x, std::uint32_t endSelector, bool moveEnds);
+    // Global positions from the current end (the start with atStart)
+    // outwards for an interpolating curve of the target length under the
+    // matrix; the last one is the new end.
+    void LengthenInterpolatingCurve(float target, float extension, bool atStart, const Mat3& matrix,
+                                    std::vector<Vec2>& out) const;
+    // The four global control positions of the Bezier curve extended to the
+    // target length (within 0.05 unless 101 refits were not enough).
+    void LengthenBezierCurve(float target, std::uint32_t endSelector, const Mat3& matrix, Vec2 out[4]) const;
+
+    // --- Directions at ends and samples (GetSampleNormal is with the
+    // measuring operations).
+
+    // Unit direction of the sample segment at t (the nearest end segment
+    // outside [0, 1]), negated when forward is false.
+    Vec2 GetDirectionAt(float t, bool forward) const;
+    // The defining position next to the end that t names, on the inside.
+    Vec2 GetInnerNeighbourPosition(float t) const;
+    // Unit direction at t that looks one sample back, smooth along a curve.
+    Vec2 GetChordDirection(float t) const;
+    // Global position reached by going x from an end: inside the line for
+    // x ≤ 0, along the lengthened line beyond that end for x > 0.
+    Vec2 GetExtendedPosition(bool atStart, float x) const;
+
+    // --- Proximity and selection queries (strict distances: 0.1 for ends,
+    // 0.55 for picking points).
+    bool IsNearStartOrEndPoint(const Vec2& p) const;
+    bool IsNearEndPoint(const Vec2& p) const;
+    bool IsStartOrEndPoint(std::shared_ptr<Point> point) const;
+    bool IsEndPointOfSide(std::shared_ptr<Point> point, bool atStart) const;
+    // The same Point object at an end of both lines; never with itself.
+    bool SharesEndPointWith(std::shared_ptr<Line> other) const;
+    bool IsParamNearAnyPoint(const Mat3& matrix, float t) const;
+    bool IsParamNearEndPoint(const Mat3& matrix, float t) const;
+    // The nearest control point closer than 0.55, the earliest on ties.
+    std::shared_ptr<Point> GetControlPointNear(const Vec2& p) const;
+    // An end point closer than radius, else GetControlPointNear.
+    std::shared_ptr<Point> GetPointNear(const Vec2& p, float radius) const;
+    // The last control point in list order whose projection lies before t.
+    std::shared_ptr<Point> GetControlPointBeforeParam(float t) const;
+    std::shared_ptr<Point> GetSamplePointBeforeParam(float t) const;
+    // The next (previous) point of the sequence with graded positions.
+    std::shared_ptr<Point> GetNextGradedPoint(std::shared_ptr<Point> point) const;
+    std::shared_ptr<Point> GetPrevGradedPoint(std::shared_ptr<Point> point) const;
+    bool AreAllPointsSelected() const;
+    // The other handle of a two-handle Bezier line, or a point linked to
+    // it, is selected.
+    bool IsOtherHandleSelected(std::shared_ptr<Point> point) const;
+    // The control points that follow the selected end points, each with its
+    // share of their move (1 when rigid or both ends move).
+    void CollectControlPointsForEndMove(std::vector<std::shared_ptr<Point>>& points, std::vector<float>& weights,
+                                        bool rigid) const;
+
+    // --- Yes/no queries (0.1 is the nearness, strict).
+    // The flag; a taped line without its fabric is reported as well.
+    bool IsSeamTaping() const;
+    bool IsOwnerHalfSymmetric() const;
+    bool IsNearlyStraight() const;
+    bool IsStartPointAt(const Vec2& p) const;
+    bool IsPointOnLine(const Vec2& p) const;
+    bool IsPointWithinDistance(const Vec2& p, const Mat3& matrix, float distance) const;
+    bool IsChordTouchingSegment(const Vec2& a, const Vec2& b, const Mat3& matrix) const;
+    bool IsChordCoveringLine(std::shared_ptr<Line> other) const;
+    // Three consecutive samples of the other line lie near this one.
+    bool IsRunningAlong(std::shared_ptr<Line> other, const Mat3& matrix) const;
+    bool IsValidNotchPosition(const Vec2& p, float distance) const;
+    // Where the ray from the middle of a-b through b meets the line.
+    bool FindBisectorCrossing(const Vec2& a, const Vec2& b, Vec2& out) const;
+    bool IsSelectedWithEndPoints() const;
+    bool IsSelectedWithAnyPoint() const;
+    bool HasSelectedBoundHandle() const;
+    bool IsLinkedSourceControlPointSelected() const;
+    // Non-adjacent sample segments cross (the closing pair of a closed
+    // curve excepted).
+    bool IsSelfIntersecting() const;
+    // End points of segments come within 0.1 of the other line's segments,
+    // apart from the shared end points against their own segments.
+    bool IsTouching(std::shared_ptr<Line> other, const Mat3& own, const Mat3& others) const;
+
+    // --- Crossing and matching tests.
+    // The lines cross or touch (within the tolerance) anywhere but at a
+    // shared end point; CrossesLine uses 1e-5.
+    bool CrossesLine(std::shared_ptr<Line> other, const Mat3& own, const Mat3& others) const;
+    bool CrossesLineWithTolerance(std::shared_ptr<Line> other, const Mat3& own, const Mat3& others,
+                                  float tolerance) const;
+    // MatchesLine within one pattern, after the transform.
+    bool MatchesLineUnder(std::shared_ptr<Line> other, const Mat3& matrix, bool* reversed) const;
+    bool MatchesLinkedSource() const;
+
+    // --- Intersection parameter sets: parameters on this line (snapped to
+    // 0 and 1 within 1e-5) where other lines cross it; a parameter within
+    // 1e-5 of one already in the set is dropped. The tolerance lengthens
+    // both segments by that share of their length (1e-5 by default).
+    void CollectIntersectionParams(const std::shared_ptr<Line>& other, const Mat3& own, const Mat3& others,
+                                   std::set<float>& params, float tolerance) const;
+    void CollectIntersectionParams(const std::shared_ptr<Line>& other, const Mat3& own, const Mat3& others,
+                                   std::set<float>& params) const;
+    void CollectIntersectionParams(const LineList& lines, const Mat3& own, const Mat3& others,
+                                   std::set<float>& params, float tolerance) const;
+    void CollectIntersectionParams(const LineList& lines, const Mat3& own, const Mat3& others,
+                                   std::set<float>& params) const;
+    // The shape forms take the shape's global matrix for its lines.
+    void CollectIntersectionParams(const std::shared_ptr<Shape2D>& shape, const Mat3& own,
+                                   std::set<float>& params, float tolerance) const;
+    void CollectIntersectionParams(const std::shared_ptr<Shape2D>& shape, const Mat3& own,
+                                   std::set<float>& params) const;
+    // The line of the list with the earliest crossing below 1 (first) or
+    // the latest above 0; t is written only when one is found.
+    std::shared_ptr<Line> FindNearestIntersectingLine(const LineList& lines, const Mat3& own, const Mat3& others,
+                                                      float& t, float tolerance, bool first) const;
+    // Where the straight continuations of the other line beyond its ends
+    // cross this line.
+    void CollectExtensionIntersectionParams(const std::shared_ptr<Line>& other, const Mat3& own,
+                                            const Mat3& others, std::set<float>& params) const;
+    void CollectExtensionIntersectionParams(const LineList& lines, const Mat3& own, const Mat3& others,
+                                            std::set<float>& params) const;
+    void CollectExtensionIntersectionParams(const std::shared_ptr<Shape2D>& shape, const Mat3& own,
+                                            std::set<float>& params) const;
+    // The first crossing of the segment p-q (in the frame of the shape's
+    // parent) with the shape's outline.
+    static bool FindFirstIntersectionWithShape(const std::shared_ptr<Shape2D>& shape, const Vec2& p, const Vec2& q,
+                                               Vec2& out);
+    // ===== end of lengthening, directions, proximity, crossings and intersection sets =====
 
 private:
     // The hit of segment p-q with the sample polyline nearest to p (and
