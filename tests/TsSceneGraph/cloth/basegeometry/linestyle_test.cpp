@@ -164,6 +164,22 @@ TEST(LineStyle, StateOfALineHonoursShapesThatIgnoreLocks)
     EXPECT_TRUE(line->GetDrawingStyleState(state).locked);
 }
 
+TEST(LineStyle, StateOfALineSeesItsPartner)
+{
+    const auto a = MakeLine(Vec2(0, 0), Vec2(10, 0), {Vec2(5, 3)}, 2);
+    const auto b = MakeLine(Vec2(0, 0), Vec2(-10, 0), {Vec2(-5, 3)}, 2);
+    a->Symmetry::LinkSymmetricPartner(b);
+    const DisplayState2D state;
+    EXPECT_FALSE(b->GetDrawingStyleState(state).selectedWithLinks);
+    a->SelectLineOnly();
+    EXPECT_TRUE(b->GetDrawingStyleState(state).selectedWithLinks);
+    EXPECT_FALSE(b->GetDrawingStyleState(state).linkedControlPointSelected);
+    a->GetControlPoint(0)->Select();
+    ASSERT_TRUE(a->HasSelectedControlPoint());
+    EXPECT_TRUE(b->GetDrawingStyleState(state).linkedControlPointSelected);
+    EXPECT_FALSE(a->GetDrawingStyleState(state).linkedControlPointSelected);
+}
+
 TEST(LineStyle, SmallServices)
 {
     const auto line = MakeLine(Vec2(0, 0), Vec2(10, 0));
