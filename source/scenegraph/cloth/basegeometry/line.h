@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenegraph/cloth/basegeometry/lineservices.h"
 #include "scenegraph/cloth/basegeometry/pointlist.h"
 #include "scenegraph/cloth/clothitems/measure/measure2d.h"
 #include "scenegraph/cloth/clothitems/pin/pinlist.h"
@@ -24,6 +25,7 @@ class QXmlStreamWriter;
 namespace Tessaro {
 
 struct DeforSpring;
+class DisplayState2D;
 class Fabric;
 class Measure;
 class Notch;
@@ -814,6 +816,66 @@ public:
     static bool FindFirstIntersectionWithShape(const std::shared_ptr<Shape2D>& shape, const Vec2& p, const Vec2& q,
                                                Vec2& out);
     // ===== end of lengthening, directions, proximity, crossings and intersection sets =====
+    // ===== Drawing style, drawing in the 2D view, small services and
+    // interpolation points =====
+    // (linestyle.cpp, linedrawing.cpp, lineinterpolation.cpp)
+
+    // --- Drawing style. The choice reads no GL state; ApplyDrawingStyle sets
+    // the GL line width (scaled to device pixels), the stipple of a locked
+    // line and the colour, and restores nothing: callers bracket it with an
+    // attribute push and pop.
+    LineStyleState GetDrawingStyleState(const DisplayState2D& state);
+    static LineDrawingStyle ChooseDrawingStyle(const LineStyleState& line, const DisplayState2D& state,
+                                               bool stippleWhenLocked);
+    void ApplyDrawingStyle(const DisplayState2D& state, bool stippleWhenLocked);
+
+    // --- Small services.
+    // Adds the (smaller, larger) index pair of every flagged mesh edge.
+    void CollectMeshEdges(LineMeshEdgeSet& edges) const;
+    // Appends (key, value) of every range record that the interval (a, b)
+    // overlaps by more than 0.001 at both ends.
+    void CollectRangeValues(float a, float b, std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
+    // The handles of a cubic Bezier replacing corner p between neighbours a
+    // and b: a third of the way from p towards each.
+    static void ComputeRoundCornerHandles(const Vec2& a, const Vec2& b, const Vec2& p, Vec2& h1, Vec2& h2);
+    // Empties the control points of this line and of every linked line (they
+    // become straight); the caller runs Update.
+    void ClearLinkedControlPoints();
+    // An end point with a direct symmetric partner point is replaced by it.
+    void ReplaceEndPointsWithPartners();
+
+    // --- Drawing in the 2D view (fixed-function GL, GUI thread, inside the
+    // caller's context; positions mapped by the shape transform m).
+    // The curve as one strip through its samples, any other line as its chord.
+    void Draw2D(const Mat3& m, float width, const DisplayColor4& color) const;
+    // The vertex pairs that DrawBetweenParams emits, in the line's own frame,
+    // walked from a towards c.
+    void GetBetweenParamsVertices(float a, float c, std::vector<Vec2>& out) const;
+    // Emits those pairs inside the caller's glBegin(GL_LINES).
+    void DrawBetweenParams(float a, float c) const;
+    // Draw2D with a dot and arrowheads: mode 2 forward (dot at the start,
+    // arrow at the end), 0 backward, 1 both ways (dot at the middle).
+    void DrawWithDirection(const Mat3& m, float dotSize, float width, float arrowLength, float arrowWidth,
+                           const DisplayColor4& lineColor, const DisplayColor4& dotColor, std::int32_t mode) const;
+    // Where DrawWithDirection puts the dot, and the tip and unit direction of
+    // the arrowhead at the end (atEnd) or at the start, all mapped by m.
+    Vec2 GetDirectionDotPosition(const Mat3& m, std::int32_t mode) const;
+    void GetArrowHead(const Mat3& m, bool atEnd, Vec2& tip, Vec2& direction) const;
+
+    // --- Interpolation points: the inner points through which an
+    // interpolating curve from the start to the end point reproduces the line.
+    void GetInterpolationPositions(std::vector<Vec2>& out) const;
+    // The same; an interpolating line also appends each control point's size
+    // positions to sizes.
+    void GetInterpolationPositionsWithSizes(std::vector<Vec2>& out, std::vector<std::vector<Vec2>>& sizes) const;
+    // The same with every position taken for the given size.
+    void GetInterpolationPositionsForSize(std::vector<Vec2>& out, std::size_t& size,
+                                          const LineInterpolationOptions& options) const;
+    // Evenly spaced inner points (kind 2, mapped by m2) whose interpolating
+    // curve matches the line's length under m within tolerance; the count
+    // doubles from one up to maxRefinements times.
+    void ApproximateByInterpolatingPoints(const Mat3& m, const Mat3& m2, float tolerance,
+                                          std::uint32_t maxRefinements, PointList& out) const;
 
 private:
     // The hit of segment p-q with the sample polyline nearest to p (and
