@@ -22,6 +22,7 @@ class QXmlStreamWriter;
 
 namespace Tessaro {
 
+class EdgeVoxel;
 class Fabric;
 class Notch;
 struct NotchInfo;
@@ -644,6 +645,12 @@ public:
     void ResetAvatarTape();
     // True without mesh points or with the mesh point parameters filled.
     bool HasMeshPointParams() const;
+    // A curved line's sample segments under the matrix, boxed with a margin
+    // of 1, in a new edge hash of the given cell size; nothing for a line
+    // treated as its chord or a cell size that is not positive.
+    void BuildEdgeVoxel(float cellSize, const Mat3& matrix);
+    // Empty until BuildEdgeVoxel made one.
+    const std::shared_ptr<EdgeVoxel>& GetEdgeVoxel() const { return m_edgeVoxel; }
 
 private:
     // The hit of segment p-q with the sample polyline nearest to p (and
@@ -699,6 +706,7 @@ private:
     bool m_bDoubleSide = false;
     bool m_bShowStyleLine = true;
     Measure2D m_measure2D;
+    std::shared_ptr<EdgeVoxel> m_edgeVoxel;
 };
 
 } // namespace Tessaro

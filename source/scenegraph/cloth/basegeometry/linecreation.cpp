@@ -9,8 +9,10 @@
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/shape2d/shape2d.h"
 #include "scenegraph/sceneobject/tsshared.h"
+#include "scenegraph/sceneutility/edgevoxel.h"
 #include "utility/tsassert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tessaro {
@@ -170,6 +172,35 @@ float Line::GetSideProfileOffset(float width, std::int32_t division, std::int32_
         return r + static_cast<float>(a - m) * (x - 2.0f * r) / fm;
     }
     return x - r + r * std::sin(static_cast<float>(a - 2 * m) * kLineCreationHalfPi / fm);
+}
+
+void Line::BuildEdgeVoxel(float cellSize, const Mat3& matrix)
+{
+    if (!IsCurved() || !(cellSize > 0.0f)) {
+        return;
+    }
+    if (!m_edgeVoxel) {
+        m_edgeVoxel = std::make_shared<EdgeVoxel>();
+    }
+    // The second sizing value: 5 per whole unit of the cell size, at least 5.
+    const float scaled = std::min(cellSize, 1.0e6f);
+    const auto chunk = static_cast<std::uint32_t>(std::max(5, 5 * static_cast<std::int32_t>(scaled)));
+    m_edgeVoxel->Initialize(static_cast<std::uint32_t>(m_curvePoints.size()), chunk);
+    std::vector<Vec2> positions;
+    positions.reserve(m_curvePoints.size());
+    for (const std::shared_ptr<Point>& sample : m_curvePoints) {
+        positions.push_back(matrix.TransformPoint(sample ? sample->GetLocalPosition() : Vec2()));
+    }
+    std::vector<Vec2> minima;
+    std::vector<Vec2> maxima;
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        const Vec2& a = positions[i - 1];
+        const Vec2& b = positions[i];
+        minima.emplace_back(std::min(a.x, b.x) - 1.0f, std::min(a.y, b.y) - 1.0f);
+        maxima.emplace_back(std::max(a.x, b.x) + 1.0f, std::max(a.y, b.y) + 1.0f);
+    }
+    m_edgeVoxel->SetCellSize(cellSize);
+    m_edgeVoxel->Build(positions, minima, maxima);
 }
 
 void Line::ResetAvatarTape()

@@ -1,5 +1,8 @@
 #include "scenegraph/cloth/basegeometry/line.h"
 
+#include "scenegraph/sceneutility/edgevoxel.h"
+
+#include "TsSceneGraph/cloth/basegeometry/linetestsupport.h"
 #include "TsSceneGraph/cloth/basegeometry/outlinetestsupport.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +183,25 @@ TEST(LineCreationTest, SideProfileOffsets)
             EXPECT_NEAR(offset, c.expected[i], 1e-4f) << c.name << ", division " << c.divisions[i];
         }
     }
+}
+
+TEST(LineCreationTest, EdgeVoxelCoversTheSampleSegmentsOfACurve)
+{
+    const auto curve = LineTestSupport::MakeLine(Vec2(10, 0), Vec2(0, 10), {{10, 5.5f}, {5.5f, 10}}, 3);
+    ASSERT_TRUE(curve->IsCurved());
+    Mat3 shift;
+    shift[6] = 100.0f;
+    curve->BuildEdgeVoxel(2.0f, shift);
+    const auto voxel = curve->GetEdgeVoxel();
+    ASSERT_TRUE(voxel);
+    EXPECT_TRUE(voxel->IsBuilt());
+    EXPECT_EQ(voxel->GetCellSize(), 2.0f);
+    EXPECT_NEAR(voxel->GetOriginX(), 99.0f, 1e-4f) << "the transformed samples, less the margin";
+    EXPECT_EQ(voxel->GetBucketCount(), Voxel::LargestPrimeNotAbove(static_cast<std::uint32_t>(curve->GetCurvePoints().size())));
+
+    const auto straight = LineTestSupport::MakeLine(Vec2(0, 0), Vec2(10, 0));
+    straight->BuildEdgeVoxel(2.0f, Mat3());
+    EXPECT_FALSE(straight->GetEdgeVoxel()) << "a chord has no samples to hash";
 }
 
 TEST(LineCreationTest, AvatarTapeResetAndMeshParameters)
