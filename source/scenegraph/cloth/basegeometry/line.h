@@ -26,11 +26,13 @@ namespace Tessaro {
 
 struct DeforSpring;
 class DisplayState2D;
+class EdgeVoxel;
 class Fabric;
 class Measure;
 class Notch;
 class PatternPhysicalProperty;
 class TsVariantArray;
+struct NotchInfo;
 class ParametricChalkPoint;
 class Pattern;
 class Pin;
@@ -38,6 +40,7 @@ class Point;
 class Shape2D;
 class TsMap;
 class TsVariantList;
+class UnReMultipleOperations;
 
 // The parameter interval of a line inside the outline list of its shape: the
 // whole list runs from 0 to 1.
@@ -876,6 +879,80 @@ public:
     // doubles from one up to maxRefinements times.
     void ApproximateByInterpolatingPoints(const Mat3& m, const Mat3& m2, float tolerance,
                                           std::uint32_t maxRefinements, PointList& out) const;
+    // ===== Notches kept matched on linked lines, copying between shapes,
+    // creation forms and side services =====
+    // (linenotchlinks.cpp, linecopy.cpp, linecreation.cpp)
+
+    // --- Notches over the linked group.
+    // A notch at alpha with the given settings on this line alone, then the
+    // linked lines are relinked. The set refuses it when a notch already
+    // holds alpha; it is returned either way, owned by this line.
+    std::shared_ptr<Notch> CreateNotch(float alpha, const NotchInfo& info);
+    // The notch on this line and a copy of it on every linked line, at
+    // 1 - alpha on the lines that run the other way; a line that already has
+    // a notch at that parameter keeps its own.
+    void AddNotch(std::shared_ptr<Notch> notch);
+    // Empties the notch sets of this line, its instance copies, its
+    // symmetric partner and the partner's copies.
+    void ClearNotches();
+
+    // --- Copies between shapes.
+    // CopyFrom, bound to the points of this line's own shape that sit at the
+    // indices of the source's end points in the source's shape. Without
+    // either shape nothing changes; an index this line's shape does not
+    // reach leaves that end point as it was.
+    void CopyLineWithPointIndexInfo(const std::shared_ptr<Line>& source);
+    // Gives this line the source's end positions and control points moved by
+    // transform (source frame to this line's frame), in reverse order when
+    // the two lines run opposite ways; points move with their linked points.
+    // A change of the control point count adds one UnReChangeLine to undo.
+    // Without undo or a parent shape nothing changes. Notches and settings
+    // stay; the caller runs Update.
+    void CopyWithTransformationMatrix(const std::shared_ptr<Line>& source, const Mat3& transform,
+                                      UnReMultipleOperations* undo);
+
+    // --- Creation forms (besides Initialize and its relatives).
+    // CopyFrom without re-parenting, then the parent from the end points.
+    void Create(const std::shared_ptr<Line>& source);
+    // The same on the given end points, with the source's settings.
+    void Create(const std::shared_ptr<Line>& source, const std::shared_ptr<Point>& start,
+                const std::shared_ptr<Point>& end);
+    // InitializeFromPointRange, but kind 0 gives a straight line between
+    // the two indexed points without control points.
+    void Create(const PointList& points, const std::shared_ptr<Line>& templateLine, std::size_t startIndex,
+                std::size_t endIndex, std::int32_t kind, bool selected, const GIDInfo& gid, const GIDInfo& sourceGid,
+                const GIDInfo& patternGidSource);
+    // This line as the mirror image of source across the axis through axisA
+    // along axisA - axisB (in the shape's global frame), from start to end:
+    // control points reversed and mirrored, a Bezier's handle flags swapped,
+    // any other curve kind becoming interpolating. Marked as a mirror line.
+    void CreateMirrored(const std::shared_ptr<Shape2D>& shape, const std::shared_ptr<Line>& source,
+                        const std::shared_ptr<Point>& start, const std::shared_ptr<Point>& end, const Vec2& axisA,
+                        const Vec2& axisB, const GIDInfo& gid, const GIDInfo& patternGid);
+
+    // --- Chalk points and side services.
+    // Chalk points every spacing along the chord, on the surface the start
+    // point is chalked on; none when the start point is on no surface.
+    void CreateChalkPoints(float spacing);
+    // p, then p + k·spacing along p→q while short of q, then q. A spacing
+    // that is not positive (or NaN) gives p and q alone.
+    static void GetPointsAlongSegment(const Vec2& p, const Vec2& q, float spacing, std::vector<Vec2>& out);
+    // The offset across width of division point division (0..divisionCount)
+    // of the rounded side profile. Straight ((division / count) · width)
+    // for a zero radius or two divisions, and (after a report) for shoulders
+    // whose count is not a multiple of 6; 0 past the count.
+    static float GetSideProfileOffset(float width, std::int32_t division, std::int32_t divisionCount,
+                                      bool doubleSide, std::int32_t radiusPercent);
+    // The line is no longer linked to an avatar tape.
+    void ResetAvatarTape();
+    // True without mesh points or with the mesh point parameters filled.
+    bool HasMeshPointParams() const;
+    // A curved line's sample segments under the matrix, boxed with a margin
+    // of 1, in a new edge hash of the given cell size; nothing for a line
+    // treated as its chord or a cell size that is not positive.
+    void BuildEdgeVoxel(float cellSize, const Mat3& matrix);
+    // Empty until BuildEdgeVoxel made one.
+    const std::shared_ptr<EdgeVoxel>& GetEdgeVoxel() const { return m_edgeVoxel; }
 
 private:
     // The hit of segment p-q with the sample polyline nearest to p (and
@@ -931,6 +1008,7 @@ private:
     bool m_bDoubleSide = false;
     bool m_bShowStyleLine = true;
     Measure2D m_measure2D;
+    std::shared_ptr<EdgeVoxel> m_edgeVoxel;
 };
 
 } // namespace Tessaro

@@ -36,9 +36,10 @@ void UndoLine::StoreLine(const std::shared_ptr<Line>& line, const std::shared_pt
 
 std::shared_ptr<Line> UndoLine::GetLine() const
 {
-    if (!m_shape || m_lineIndex >= m_shape->GetLineList().size()) {
+    if (!m_shape) {
         return {};
     }
+    TS_ASSERT_RECOVER(m_lineIndex < m_shape->GetLineList().size(), return {});
     return m_shape->GetLineList()[m_lineIndex];
 }
 

@@ -37,11 +37,16 @@ public:
     void Restore(bool update);
 
     std::int32_t GetLineKind() const { return m_lineKind; }
+    std::int32_t GetKind() const { return m_lineKind; }
+    // Lets the snapshot go of its shape, so that it keeps the shape alive no
+    // longer; GetLine is empty afterwards.
+    void ResetShape() { m_shape.reset(); }
     const PointList& GetControlPoints() const { return m_controlPoints; }
     const PointList& GetNewControlPoints() const { return m_newControlPoints; }
     const std::shared_ptr<Shape2D>& GetShape() const { return m_shape; }
     std::uint32_t GetLineIndex() const { return m_lineIndex; }
-    // The line at the kept index of the kept shape; empty when gone.
+    // The line at the kept index of the kept shape; empty when gone (an
+    // index past the shape's lines is reported).
     std::shared_ptr<Line> GetLine() const;
 
 private:
