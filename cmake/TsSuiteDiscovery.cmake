@@ -37,15 +37,24 @@ if(NOT EXISTS "${TS_SUITE_LIST}" OR "${TS_SUITE_EXE}" IS_NEWER_THAN "${TS_SUITE_
     # suite may carry a "  # TypeParam = ..." comment after it).
     string(REPLACE ";" "\\;" listing "${listing}")
     string(REPLACE "\n" ";" lines "${listing}")
+    # Each suite's cost is its number of cases: ctest starts the costly
+    # suites first, so a long one does not run alone at the end of a cold run.
     set(script "")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+    set(suite "")
+    set(cases 0)
+    foreach(line IN LISTS lines ITEMS ENDOFLISTING)
+        if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$" OR line STREQUAL "ENDOFLISTING")
+            if(NOT suite STREQUAL "")
+                set(name "${TS_SUITE_PREFIX}${suite}")
+                string(APPEND script
+                    "add_test([==[${name}]==] [==[${TS_SUITE_EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+                    "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TS_SUITE_TIMEOUT} COST ${cases}"
+                    " ENVIRONMENT [==[${TS_SUITE_ENV}]==])\n")
+            endif()
             set(suite "${CMAKE_MATCH_1}")
-            set(name "${TS_SUITE_PREFIX}${suite}")
-            string(APPEND script
-                "add_test([==[${name}]==] [==[${TS_SUITE_EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-                "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TS_SUITE_TIMEOUT}"
-                " ENVIRONMENT [==[${TS_SUITE_ENV}]==])\n")
+            set(cases 0)
+        elseif(line MATCHES "^  [^ ]")
+            math(EXPR cases "${cases} + 1")
         endif()
     endforeach()
     file(WRITE "${TS_SUITE_LIST}" "${script}")
