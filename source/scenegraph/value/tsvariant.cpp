@@ -665,6 +665,58 @@ bool TsVariant::ListElements(const TsValueView& list, std::vector<TsValueView>& 
 
 namespace {
 
+// A stored map: a count byte, then count key lengths (u8), count types
+// (u8), count value sizes (u32 LE), then each key followed by its value.
+struct StoredMapHeader
+{
+    std::uint64_t count = 0;
+    const std::uint8_t* keyLengths = nullptr;
+    const std::uint8_t* types = nullptr;
+    const std::uint8_t* sizes = nullptr;
+};
+
+// False when the header arrays or the keys and values they declare do not
+// fill exactly size bytes.
+bool ReadStoredMapHeader(const std::uint8_t* data, std::uint64_t size, StoredMapHeader& header)
+{
+    if (!data || size == 0) {
+        return false;
+    }
+    const std::uint64_t count = data[0];
+    if (size < 1 + 6 * count) {
+        return false;
+    }
+    header.count = count;
+    header.keyLengths = data + 1;
+    header.types = data + 1 + count;
+    header.sizes = data + 1 + 2 * count;
+    std::uint64_t total = 1 + 6 * count;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        total += header.keyLengths[i];
+        total += ReadU32LE(header.sizes + 4 * i);
+    }
+    return total == size;
+}
+
+// Hands visit(type, key, value, valueSize) every entry in stored order,
+// leaving out entries without a type or without a key.
+template <typename Visit>
+void ForEachStoredMapEntry(const std::uint8_t* data, const StoredMapHeader& header, Visit visit)
+{
+    std::uint64_t offset = 1 + 6 * header.count;
+    for (std::uint64_t i = 0; i < header.count; ++i) {
+        const std::uint64_t keyLength = header.keyLengths[i];
+        const std::uint64_t valueSize = ReadU32LE(header.sizes + 4 * i);
+        const std::string_view key(reinterpret_cast<const char*>(data + offset), keyLength);
+        offset += keyLength;
+        if (header.types[i] != TsVariant::TypeEmpty && keyLength > 0) {
+            visit(header.types[i], key, data + offset, valueSize);
+        }
+        offset += valueSize;
+    }
+}
+
+
 // The stored size of a kind whose size is fixed by the kind alone; 0 for
 // the kinds of any size (byte arrays among the fixed-size kinds).
 std::uint64_t KindElementSize(std::uint8_t type)
@@ -745,38 +797,18 @@ bool TsVariant::ArrayElements(const TsValueView& array, std::vector<TsValueView>
 bool TsVariant::MapEntries(const TsValueView& map, std::vector<MapEntryView>& entries)
 {
     entries.clear();
-    if (map.type != TypeMap || !map.data || map.size == 0) {
+    if (map.type != TypeMap) {
         return false;
     }
-    const std::uint8_t* data = map.data;
-    const std::uint64_t size = map.size;
-    const std::uint64_t count = data[0];
-    if (size < 1 + 6 * count) {
+    StoredMapHeader header;
+    if (!ReadStoredMapHeader(map.data, map.size, header)) {
         return false;
     }
-    const std::uint8_t* keyLengths = data + 1;
-    const std::uint8_t* types = data + 1 + count;
-    const std::uint8_t* sizes = data + 1 + 2 * count;
-    std::uint64_t total = 1 + 6 * count;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        total += keyLengths[i];
-        total += ReadU32LE(sizes + 4 * i);
-    }
-    if (total != size) {
-        return false;
-    }
-    entries.reserve(static_cast<std::size_t>(count));
-    std::uint64_t offset = 1 + 6 * count;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint64_t keyLength = keyLengths[i];
-        const std::uint64_t valueSize = ReadU32LE(sizes + 4 * i);
-        const std::string_view key(reinterpret_cast<const char*>(data + offset), keyLength);
-        offset += keyLength;
-        if (types[i] != TypeEmpty && keyLength > 0) {
-            entries.push_back({key, TsValueView {types[i], data + offset, valueSize}});
-        }
-        offset += valueSize;
-    }
+    entries.reserve(static_cast<std::size_t>(header.count));
+    ForEachStoredMapEntry(map.data, header, [&entries](std::uint8_t type, std::string_view key,
+                                                 const std::uint8_t* value, std::uint64_t valueSize) {
+        entries.push_back({key, TsValueView {type, value, valueSize}});
+    });
     // Key order, the first of equal keys kept (as toMap keeps it).
     std::stable_sort(entries.begin(), entries.end(),
         [](const MapEntryView& a, const MapEntryView& b) { return a.first < b.first; });
@@ -847,44 +879,23 @@ bool TsVariant::toMap(TsMap& target) const
 
 bool TsVariant::ParseMap(const std::uint8_t* data, std::uint64_t size, TsMap& target)
 {
-    if (!data || size == 0) {
+    StoredMapHeader header;
+    if (!ReadStoredMapHeader(data, size, header)) {
         return false;
     }
-    const std::uint64_t count = data[0];
-    // Each header array is checked before it is read.
-    if (size < 1 + count || size < 1 + 2 * count || size < 1 + 6 * count) {
-        return false;
-    }
-    const std::uint8_t* keyLengths = data + 1;
-    const std::uint8_t* types = data + 1 + count;
-    const std::uint8_t* sizes = data + 1 + 2 * count;
-    std::uint64_t total = 1 + 6 * count;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        total += keyLengths[i];
-        total += ReadU32LE(sizes + 4 * i);
-    }
-    if (total != size) {
-        return false;
-    }
-    if (count == 0) {
+    if (header.count == 0) {
         return true;
     }
     target.Clear();
-    std::uint64_t offset = 1 + 6 * count;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint64_t keyLength = keyLengths[i];
-        const std::uint64_t valueSize = ReadU32LE(sizes + 4 * i);
-        const char* key = reinterpret_cast<const char*>(data + offset);
-        offset += keyLength;
-        if (types[i] != TypeEmpty && keyLength > 0
-            && target.m_entries.find(std::string_view(key, keyLength)) == target.m_entries.end()) {
-            TsVariant value(types[i], data + offset, valueSize);
-            if (value.IsValid()) {
-                target.m_entries.emplace(std::string(key, keyLength), std::move(value));
+    ForEachStoredMapEntry(data, header, [&target](std::uint8_t type, std::string_view key,
+                                            const std::uint8_t* value, std::uint64_t valueSize) {
+        if (target.m_entries.find(key) == target.m_entries.end()) {
+            TsVariant parsed(type, value, valueSize);
+            if (parsed.IsValid()) {
+                target.m_entries.emplace(std::string(key), std::move(parsed));
             }
         }
-        offset += valueSize;
-    }
+    });
     return true;
 }
 
