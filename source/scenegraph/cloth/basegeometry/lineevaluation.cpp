@@ -179,28 +179,29 @@ Vec2 Line::GetNormal(float t) const
     return normal;
 }
 
-std::int32_t Line::GetNumberOfRayIntersections(const Vec2& p, bool& flag) const
+namespace {
+// How many edges of the polyline cross the ray from p that crosses tests.
+template <typename Crosses>
+std::int32_t CountLineRayCrossings(const std::vector<Vec2>& polyline, const Vec2& p, bool& flag, Crosses crosses)
 {
-    const std::vector<Vec2> polyline = GetLinePositions();
     std::int32_t count = 0;
     for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
-        if (EdgeCrossesHorizontalRay2D(polyline[i], polyline[i + 1], p, flag)) {
+        if (crosses(polyline[i], polyline[i + 1], p, flag)) {
             ++count;
         }
     }
     return count;
 }
+} // namespace
+
+std::int32_t Line::GetNumberOfRayIntersections(const Vec2& p, bool& flag) const
+{
+    return CountLineRayCrossings(GetLinePositions(), p, flag, EdgeCrossesHorizontalRay2D);
+}
 
 std::int32_t Line::GetNumberOfRayIntersectionsAlternate(const Vec2& p, bool& flag) const
 {
-    const std::vector<Vec2> polyline = GetLinePositions();
-    std::int32_t count = 0;
-    for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
-        if (EdgeCrossesVerticalRay2D(polyline[i], polyline[i + 1], p, flag)) {
-            ++count;
-        }
-    }
-    return count;
+    return CountLineRayCrossings(GetLinePositions(), p, flag, EdgeCrossesVerticalRay2D);
 }
 
 } // namespace Tessaro

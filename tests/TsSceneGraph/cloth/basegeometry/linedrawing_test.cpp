@@ -1,8 +1,7 @@
 #include "scenegraph/cloth/basegeometry/line.h"
 
 #include "linetestsupport.h"
-#include "support/testframebuffer.h"
-#include "support/testglcontext.h"
+#include "linegltestsupport.h"
 
 #include <GL/glew.h>
 
@@ -100,26 +99,15 @@ TEST(LineDrawing, DirectionMarks)
     EXPECT_NEAR(-1.0f, direction.x, 1e-5f);
 }
 
-class LineDrawingGL : public testing::Test
+class LineDrawingGL : public ::Tessaro::Test::LineGLTest
 {
 protected:
     static constexpr int kSize = 64;
 
-    void SetUp() override
+    LineDrawingGL()
+        : LineGLTest(kSize)
     {
-        QString error;
-        ASSERT_TRUE(m_gl.Create(&error)) << error.toStdString();
-        ASSERT_TRUE(m_target.Create(kSize));
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kSize, 0, kSize, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
     }
-
-    void TearDown() override { m_target.Release(); }
 
     static std::vector<unsigned char> Pixels()
     {
@@ -135,8 +123,6 @@ protected:
         return pixels[static_cast<std::size_t>((y * kSize + x) * 4 + c)];
     }
 
-    Tessaro::Test::TestGLContext m_gl;
-    Tessaro::Test::TestFramebuffer m_target;
 };
 
 TEST_F(LineDrawingGL, DrawsLinesStretchesAndDirectionMarks)

@@ -3,8 +3,7 @@
 #include "linetestsupport.h"
 #include "scenegraph/cloth/shape2d/displaystate2d.h"
 #include "scenegraph/cloth/shape2d/shape2d.h"
-#include "support/testframebuffer.h"
-#include "support/testglcontext.h"
+#include "linegltestsupport.h"
 
 #include <GL/glew.h>
 
@@ -233,26 +232,15 @@ TEST(LineStyle, ClearsControlPointsOfTheLinkedGroupAndTakesPartnerEnds)
 }
 
 // Reads pixels back: the style really reaches GL.
-class LineStyleGL : public testing::Test
+class LineStyleGL : public ::Tessaro::Test::LineGLTest
 {
 protected:
     static constexpr int kSize = 32;
 
-    void SetUp() override
+    LineStyleGL()
+        : LineGLTest(kSize)
     {
-        QString error;
-        ASSERT_TRUE(m_gl.Create(&error)) << error.toStdString();
-        ASSERT_TRUE(m_target.Create(kSize));
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kSize, 0, kSize, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
     }
-
-    void TearDown() override { m_target.Release(); }
 
     // The pixels of row y.
     static std::vector<unsigned char> Row(int y)
@@ -263,8 +251,6 @@ protected:
         return pixels;
     }
 
-    Tessaro::Test::TestGLContext m_gl;
-    Tessaro::Test::TestFramebuffer m_target;
 };
 
 TEST_F(LineStyleGL, PaleUnselectableLineAndStippledLockedLine)
