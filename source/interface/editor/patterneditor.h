@@ -17,6 +17,8 @@
 
 namespace Tessaro {
 
+class DisplayState2D;
+
 class Binding;
 class ClothJoint;
 class Element;
@@ -134,6 +136,11 @@ public:
     bool IsShowFlagSet(const TsShowFlags& mask) const { return m_showFlags.Intersects(mask); }
     // Shows (or-s in) or hides (and-s out) the flags of the mask.
     void SetShowFlag(bool on, const TsShowFlags& mask);
+
+    // Copies what the scene graph's line drawing reads of the layers above
+    // into the display state: the view's show flags, this editor's mode and
+    // show flags and the theme's line entries (patterneditordisplaystate.cpp).
+    void FillDisplayState2D(DisplayState2D& state, const TsShowFlags& viewFlags) const;
 
 protected:
     // The 2D-to-3D synchronisation at a level of 3 to 8; false when it

@@ -7,13 +7,16 @@
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/sceneobject/transformer2d.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Tessaro {
 
 class Line;
 class Pattern;
 class Point;
+class ShapePointLine;
 
 // A closed or open 2D shape: an ordered list of points and the lines joined
 // end to end between them. The base of patterns, inner shapes, holes and
@@ -65,6 +68,23 @@ public:
     const PointList& GetPointList() const { return listPoint; }
     LineList& GetLineList() { return listLine; }
     const LineList& GetLineList() const { return listLine; }
+
+    // --- Point moves that can be undone, and the mesh vertex of a point
+    // (shape2dpointmoves.cpp).
+    // The mesh vertex at the point: the first chain index of the first line
+    // (with at least two chain points) that starts at it, or the last of the
+    // first that ends at it; -1 when none.
+    std::int32_t GetPointMeshIndex(const std::shared_ptr<Point>& point) const;
+    // Moves the point, with its linked points, by a global offset and
+    // appends the record of the move, to be applied with
+    // ShapePointLine::Apply. The flags choose the mode of the propagating
+    // move, which the record keeps; the point itself moves by the offset.
+    void MovePoint(const Vec2& offset, const std::shared_ptr<Point>& point,
+                   std::vector<std::shared_ptr<ShapePointLine>>& records, bool endOfBezier, bool alternativeMode,
+                   bool propagate);
+    // The same for a control point of one of the shape's lines.
+    void MoveControlPoint(const Vec2& offset, const std::shared_ptr<Point>& point,
+                          std::vector<std::shared_ptr<ShapePointLine>>& records, bool propagate);
 
 protected:
     PointList listPoint;
