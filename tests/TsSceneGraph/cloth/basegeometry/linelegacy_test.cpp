@@ -7,77 +7,22 @@
 #include "scenegraph/cloth/pattern/notch/notch.h"
 #include "scenegraph/sceneobject/tsshared.h"
 
+#include "TsSceneGraph/cloth/legacystreamtestsupport.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace Tessaro {
 namespace {
 
-// The bytes of an older garment stream, written field by field.
-struct LineLegacyTestBytes
-{
-    QByteArray bytes;
-
-    LineLegacyTestBytes& U32(std::uint32_t value)
-    {
-        for (int i = 0; i < 4; ++i) {
-            bytes.append(static_cast<char>((value >> (8 * i)) & 0xFFu));
-        }
-        return *this;
-    }
-    LineLegacyTestBytes& I32(std::int32_t value) { return U32(static_cast<std::uint32_t>(value)); }
-    LineLegacyTestBytes& F32(float value)
-    {
-        std::uint32_t raw = 0;
-        std::memcpy(&raw, &value, 4);
-        return U32(raw);
-    }
-    LineLegacyTestBytes& U8(std::uint8_t value)
-    {
-        bytes.append(static_cast<char>(value));
-        return *this;
-    }
-    LineLegacyTestBytes& Text(const char* text)
-    {
-        bytes.append(text);
-        return *this;
-    }
-    LineLegacyTestBytes& String(const char* text)
-    {
-        U32(static_cast<std::uint32_t>(std::strlen(text)));
-        return Text(text);
-    }
-};
-
-// An open C stream over a copy of the bytes.
-struct LineLegacyTestStream
-{
-    explicit LineLegacyTestStream(const QByteArray& bytes)
-        : file(std::tmpfile())
-    {
-        if (file) {
-            std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
-            std::rewind(file);
-        }
-    }
-    ~LineLegacyTestStream()
-    {
-        if (file) {
-            std::fclose(file);
-        }
-    }
-    LineLegacyTestStream(const LineLegacyTestStream&) = delete;
-    LineLegacyTestStream& operator=(const LineLegacyTestStream&) = delete;
-    long Position() const { return std::ftell(file); }
-    std::FILE* file;
-};
+using Test::LegacyTestBytes;
+using Test::LegacyTestStream;
 
 // What one binary line record of the fixture holds; the writer puts in the
 // fields its version has.
@@ -99,7 +44,7 @@ struct LineLegacyTestRecord
     float fabricDensity = 0.002f;
 };
 
-void LineLegacyTestWriteFabric(LineLegacyTestBytes& out, std::uint32_t version, float density)
+void LineLegacyTestWriteFabric(LegacyTestBytes& out, std::uint32_t version, float density)
 {
     out.String("Tape fabric");
     out.U8(1).U8(0);
@@ -113,7 +58,7 @@ void LineLegacyTestWriteFabric(LineLegacyTestBytes& out, std::uint32_t version, 
 
 QByteArray LineLegacyTestLine(std::uint32_t version, const LineLegacyTestRecord& r)
 {
-    LineLegacyTestBytes out;
+    LegacyTestBytes out;
     out.I32(r.kind);
     if (version >= 64) {
         out.U32(501);
@@ -208,7 +153,7 @@ struct LineLegacyFixture
     // Reads one line of the bytes; consumed tells how far the reader went.
     std::shared_ptr<Line> Read(const QByteArray& bytes, std::uint32_t version, bool& ok, long& consumed)
     {
-        LineLegacyTestStream stream(bytes);
+        LegacyTestStream stream(bytes);
         auto line = MakeSharedObject<Line>();
         const std::int32_t owner = 7;
         ok = line->LoadBinary(stream.file, version, points, &owner);
@@ -522,7 +467,7 @@ QByteArray LineLegacyTestList(std::uint32_t version)
         return "LineCount: 2\nCUBIC_CURVE 2 0 1 10.0 5.0 20.0 6.0 2 4 5 1 30 1 5000.0 0.5 \n"
                "LINE 1 2 2 5 6 0 0 1.0 1.0 \n\n";
     }
-    LineLegacyTestBytes out;
+    LegacyTestBytes out;
     out.U32(2);
     LineLegacyTestRecord curve;
     curve.kind = 2;
@@ -544,7 +489,7 @@ TEST(LineLegacyTest, OutlineOfAnOlderStream)
     for (std::uint32_t version : {40u, 266u}) {
         LineLegacyFixture fixture;
         const QByteArray bytes = LineLegacyTestList(version);
-        LineLegacyTestStream stream(bytes);
+        LegacyTestStream stream(bytes);
         LineList lines;
         lines.push_back(MakeSharedObject<Line>());
         const std::int32_t owner = 7;
@@ -564,11 +509,11 @@ TEST(LineLegacyTest, DamagedCountsFailWithoutReadingOn)
         QByteArray bytes;
         std::uint32_t version;
     };
-    LineLegacyTestBytes hugeLines;
+    LegacyTestBytes hugeLines;
     hugeLines.U32(0xFFFFFFFFu);
-    LineLegacyTestBytes hugeMesh;
+    LegacyTestBytes hugeMesh;
     hugeMesh.U32(1).I32(0).U32(0).U32(1).U32(0x7FFFFFFFu);
-    LineLegacyTestBytes hugeControls;
+    LegacyTestBytes hugeControls;
     hugeControls.U32(1).I32(2).U32(0).U32(0xFFFFFFF0u).U32(0).U32(1);
     const Case cases[] = {
         {hugeLines.bytes, 230},
@@ -581,7 +526,7 @@ TEST(LineLegacyTest, DamagedCountsFailWithoutReadingOn)
     };
     for (const Case& c : cases) {
         LineLegacyFixture fixture;
-        LineLegacyTestStream stream(c.bytes);
+        LegacyTestStream stream(c.bytes);
         LineList lines;
         EXPECT_FALSE(lines.ReadLegacy(stream.file, c.version, fixture.points, nullptr)) << c.bytes.toHex().constData();
         EXPECT_LE(lines.size(), 1u);
@@ -594,7 +539,7 @@ TEST(LineLegacyTest, EveryTruncationFailsCleanlyWithinTheBytes)
         const QByteArray whole = LineLegacyTestList(version);
         for (int length = 0; length < whole.size(); ++length) {
             LineLegacyFixture fixture;
-            LineLegacyTestStream stream(whole.left(length));
+            LegacyTestStream stream(whole.left(length));
             LineList lines;
             const bool ok = lines.ReadLegacy(stream.file, version, fixture.points, nullptr);
             // A text stream cut inside its last number still reads.
