@@ -1034,6 +1034,16 @@ public:
     void Lengthen(const std::shared_ptr<Shape2D>& shape, float x, std::uint32_t endSelector,
                   std::vector<std::shared_ptr<ShapePointLine>>& records, bool alternativeMode, bool propagate,
                   bool moveEnds);
+    // ===== Lines of older garment streams (linelegacy.cpp) =====
+    // Reads one line from the stream's current position into this new line:
+    // the binary form from file version 50 on, the whitespace-separated text
+    // form before. Start, end and control indices name entries of the
+    // shape's points; an index outside them leaves that end empty (reported)
+    // and reading goes on. The owner index goes to every pin. False when the
+    // stream is cut short or holds counts its bytes cannot, and when the
+    // seam-taping fabric record fails; what was read before stands.
+    bool LoadBinary(std::FILE* file, std::uint32_t version, const PointList& shapePoints,
+                    const std::int32_t* ownerValue);
 
 private:
     // The hit of segment p-q with the sample polyline nearest to p (and
