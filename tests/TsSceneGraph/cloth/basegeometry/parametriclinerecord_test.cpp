@@ -2,6 +2,7 @@
 
 #include "interface/editor/patterneditor.h"
 #include "scenegraph/cloth/basegeometry/line.h"
+#include "scenegraph/cloth/basegeometry/parametriclinexmlrecord.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/pattern/patternblock.h"
 #include "scenegraph/cloth/pattern/patternblocklist.h"
@@ -488,6 +489,44 @@ TEST(ParametricLineRecordTest, ExchangeElementWritesGidsAndShortNumbers)
         QStringLiteral("<ParametricLine RefShapeGID=\"12\" ColorR=\"1\" ColorG=\"0.5\" ColorB=\"0.25\" "
                        "StartLineGID=\"31\" EndLineGID=\"33\" StartRatio=\"0.333333\" EndRatio=\"0.75\" "
                        "Direction=\"1\"/>"));
+}
+
+TEST(ParametricLineRecordTest, ExchangeRecordFindsTheShapeAndLinesByGid)
+{
+    RecordTestGarment garment(2);
+    auto inner = RecordTestGarment::AddInner(garment.PatternAt(1));
+    inner->SetTextRecord(GIDInfo(QString(), 7, 0, false, false));
+    inner->GetLineList()[1]->GetGIDInfo().SetLineGID(31);
+    inner->GetLineList()[3]->GetGIDInfo().SetLineGID(33);
+    ParametricLineXMLRecord record;
+    // The file path of the record does not count.
+    record.refShapeGID = GIDInfo(QStringLiteral("other.zpac"), 7, 0, false, true);
+    record.startLineGID = GIDInfo(QString(), 7, 31, false, false);
+    record.endLineGID = GIDInfo(QString(), 7, 33, false, false);
+    record.color = Vec3(0.1f, 0.2f, 0.3f);
+    record.startRatio = 0.25f;
+    record.endRatio = 0.5f;
+    record.direction = true;
+
+    auto line = MakeParametricLine();
+    EXPECT_TRUE(line->AssignFromXMLRecordInList(record, garment.editor));
+    ExpectRecordTestSectionOn(*line, inner);
+
+    // A line GID the shape lacks leaves that end empty.
+    record.endLineGID.SetLineGID(99);
+    record.direction = false;
+    auto onShape = MakeParametricLine();
+    onShape->AssignFromXMLRecordOnShape(record, inner);
+    EXPECT_EQ(onShape->GetShape(), inner);
+    EXPECT_EQ(onShape->GetStartLine(), inner->GetLineList()[1]);
+    EXPECT_EQ(onShape->GetEndLine(), nullptr);
+    EXPECT_FALSE(onShape->GetDirection());
+
+    record.refShapeGID.SetPatternGID(8);
+    auto nowhere = MakeParametricLine();
+    EXPECT_FALSE(nowhere->AssignFromXMLRecordInList(record, garment.editor));
+    EXPECT_EQ(nowhere->GetShape(), nullptr);
+    EXPECT_EQ(nowhere->GetStartLine(), nullptr);
 }
 
 } // namespace
