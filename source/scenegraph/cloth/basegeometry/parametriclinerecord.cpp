@@ -112,11 +112,11 @@ void ParametricLine::Save(TsMap& map)
     const std::shared_ptr<Shape2D> owner = GetShape();
     const std::shared_ptr<Line> start = startLine.lock();
     const std::shared_ptr<Line> end = endLine.lock();
-    TS_ASSERT_RECOVER(owner && start && end, return);
+    TS_ASSERT_RECOVER(owner && start && end, return );
     const int depth = owner->GetDepth();
-    TS_ASSERT_RECOVER(depth == 1 || depth == 2, return);
+    TS_ASSERT_RECOVER(depth == 1 || depth == 2, return );
     const std::shared_ptr<Pattern> pattern = GetPattern();
-    TS_ASSERT_RECOVER(pattern, return);
+    TS_ASSERT_RECOVER(pattern, return );
 
     map.Set("uiDepth", static_cast<std::uint32_t>(depth));
     if (depth == 2) {
@@ -134,8 +134,7 @@ void ParametricLine::Save(TsMap& map)
     map.Set("bDirection", bDirection);
 }
 
-bool ParametricLine::Load(
-    const TsMap& map, const std::shared_ptr<IPatternEditor>& root, int offset, bool useSecondList)
+bool ParametricLine::Load(const TsMap& map, const std::shared_ptr<IPatternEditor>& root, int offset, bool useSecondList)
 {
     ResetDefaults();
     std::uint32_t depth = 0;
@@ -233,8 +232,7 @@ bool ParametricLine::LoadBlockConnection(const TsMap& map, const std::shared_ptr
         }
         current = patterns[static_cast<std::size_t>(index)];
         if (!current) {
-            ParamLineRecordReport(
-                QStringLiteral("ParametricLine::LoadBlockConnection, Pattern %1 is Null").arg(index));
+            ParamLineRecordReport(QStringLiteral("ParametricLine::LoadBlockConnection, Pattern %1 is Null").arg(index));
             return false;
         }
     } else {
@@ -409,9 +407,8 @@ bool ParametricLine::LoadLegacy(
     fRatioEnd = ratioEnd;
     bDirection = direction != 0;
     const LineList& lines = found->GetLineList();
-    const auto inOutline = [&lines](std::int32_t index) {
-        return index >= 0 && static_cast<std::size_t>(index) < lines.size();
-    };
+    const auto inOutline
+        = [&lines](std::int32_t index) { return index >= 0 && static_cast<std::size_t>(index) < lines.size(); };
     if (!inOutline(startIndex) || !inOutline(endIndex)) {
         return false;
     }
@@ -468,7 +465,7 @@ void ParametricLine::WriteXML(QXmlStreamWriter& writer) const
     const std::shared_ptr<Shape2D> owner = GetShape();
     const std::shared_ptr<Line> start = startLine.lock();
     const std::shared_ptr<Line> end = endLine.lock();
-    TS_ASSERT_RECOVER(owner && start && end, return);
+    TS_ASSERT_RECOVER(owner && start && end, return );
     writer.writeStartElement(QStringLiteral("ParametricLine"));
     writer.writeAttribute(QStringLiteral("RefShapeGID"), QString::number(owner->GetTextRecord().GetPatternGID()));
     writer.writeAttribute(QStringLiteral("ColorR"), ParamLineRecordNumber(v3Color.x));

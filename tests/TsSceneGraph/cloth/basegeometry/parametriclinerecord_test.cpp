@@ -79,8 +79,8 @@ void ExpectRecordTestSectionOn(const ParametricLine& line, const std::shared_ptr
 }
 
 // A key/value record as the writer makes it; depth 2 when shapeIndex is set.
-TsMap MakeRecordTestMap(std::uint32_t depth, std::uint32_t selfIndex, std::uint32_t startIndex,
-    std::uint32_t endIndex, std::int64_t shapeIndex = -1)
+TsMap MakeRecordTestMap(std::uint32_t depth, std::uint32_t selfIndex, std::uint32_t startIndex, std::uint32_t endIndex,
+    std::int64_t shapeIndex = -1)
 {
     TsMap map;
     map.Set("uiDepth", depth);
@@ -101,7 +101,8 @@ TsMap MakeRecordTestMap(std::uint32_t depth, std::uint32_t selfIndex, std::uint3
 class RecordTestStream
 {
 public:
-    explicit RecordTestStream(const QByteArray& bytes) : m_file(std::tmpfile())
+    explicit RecordTestStream(const QByteArray& bytes)
+        : m_file(std::tmpfile())
     {
         if (m_file) {
             std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), m_file);
