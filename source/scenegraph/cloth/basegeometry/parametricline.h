@@ -1,34 +1,335 @@
 #pragma once
 
+#include "scenegraph/cloth/basegeometry/linelist.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
+#include "scenegraph/geometry/vec2.h"
+#include "scenegraph/geometry/vec3.h"
 #include "scenegraph/sceneobject/element.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <vector>
+
+class QXmlStreamWriter;
 
 namespace Tessaro {
 
+class IPatternEditor;
+class Line;
+class ParametricLine;
+class Pattern;
 class SeamLinePairGroup;
 class Shape2D;
+class ThickParametricLine;
+class TsMap;
+struct ParametricLineXMLRecord;
 
-// A section of one shape's outline. The references to the shape and to the
-// group that sews the section are weak: a parametric line never keeps them
-// alive, and an expired reference counts as absent.
+// Where a parametric line lay: its shape, both lines, both ratios and its
+// direction. Sewing keeps these before an edit to compare afterwards.
+struct ParametricLinePlacement
+{
+    std::shared_ptr<Shape2D> shape;
+    std::shared_ptr<Line> startLine;
+    std::shared_ptr<Line> endLine;
+    float ratioStart = 0.0f;
+    float ratioEnd = 0.0f;
+    bool direction = false;
+};
+
+// Placements keyed by the line, ordered by the line's address.
+using ParametricLinePlacementMap = std::map<std::shared_ptr<ParametricLine>, ParametricLinePlacement>;
+
+// A section of one shape's outline. It holds no coordinates: a start line
+// and ratio, an end line and ratio and a direction along the outline, so
+// that the section follows every edit of the outline.
+//
+// Parameters: a ratio runs from 0 to 1 along one outline line; a list
+// parameter from 0 to 1 along the whole outline; a local parameter from 0
+// to 1 along the section. The temporary parameters are a stored pair of list
+// parameters that the shape writes while it lays seams along its meshed
+// boundary; operations with a temp flag use them instead.
+//
+// The references to the shape, the lines and the group that sews the
+// section are weak: a parametric line never keeps them alive, and an expired
+// reference counts as absent (the section is then invalid).
 class ParametricLine : public Symmetry, public Element
 {
 public:
     ParametricLine();
     ~ParametricLine() override;
 
+    // Fresh name "ParamLine_<id>"; clears selection, both temporary
+    // parameters and the sewing mark, and allows loops again.
+    void ResetDefaults();
+
+    // Own shared pointer; empty while no shared pointer owns the line.
+    std::shared_ptr<ParametricLine> shared_from_this();
+    std::shared_ptr<const ParametricLine> shared_from_this() const;
+
+    // --- Selection: iSelectState 0 none, 1 start end picked, 2 end picked,
+    // 3 the whole line. Every change asks the views to redraw.
+    void Select() override;
+    void SelectIfSelectable() override;
+    void Deselect() override;
+    void DeselectAndNotify() override;
+    bool IsSelected() const override;
+    // A parametric line adds nothing to the collection.
+    void CollectSelectedElements(std::vector<SelectedElement>& selected) override;
+    std::int32_t GetSelectState() const { return iSelectState; }
+
+    // --- Re-linking a copy. Both return false when no copied shape matches
+    // the source line's shape; the line then keeps its other fields.
+
+    // sourceShapes and targetShapes are parallel: a source shape and its
+    // copy at the same position. context is not used here.
+    virtual bool LinkAfterLoad(const std::vector<std::shared_ptr<Shape2D>>& sourceShapes,
+        const std::shared_ptr<ParametricLine>& source, const std::shared_ptr<Element>& context,
+        const std::vector<std::shared_ptr<Shape2D>>& targetShapes);
+    // sourcePatterns and targetPatterns are parallel; the copy lands on the
+    // target pattern's outline or on its inner shape at the source's index.
+    virtual bool LinkAfterLoadInPattern(const std::vector<std::shared_ptr<Pattern>>& sourcePatterns,
+        const std::shared_ptr<ParametricLine>& source, const std::vector<std::shared_ptr<Pattern>>& targetPatterns);
+
+    // --- Fields.
     std::shared_ptr<Shape2D> GetShape() const { return shape.lock(); }
-    void SetShape(const std::shared_ptr<Shape2D>& owner) { shape = owner; }
+    std::shared_ptr<Line> GetStartLine() const { return startLine.lock(); }
+    std::shared_ptr<Line> GetEndLine() const { return endLine.lock(); }
+    float GetRatioStart() const { return fRatioStart; }
+    float GetRatioEnd() const { return fRatioEnd; }
+    // True: the section runs forward along the outline from start to end.
+    bool GetDirection() const { return bDirection; }
+    const Vec3& GetColor() const { return v3Color; }
+    void SetColor(const Vec3& color) { v3Color = color; }
+    bool IsLoopAllowed() const { return bLoopAllowed; }
+    // Tools that draw a new line forbid loops while both ends still meet;
+    // moving an end elsewhere allows them again (SetEndPoint).
+    void SetLoopAllowed(bool allowed) { bLoopAllowed = allowed; }
+    float GetTempStartParam() const { return fTempStartParam; }
+    float GetTempEndParam() const { return fTempEndParam; }
+    bool GetSewingMark() const { return bSewingMark; }
+    void SetSewingMark(bool mark) { bSewingMark = mark; }
 
     // The seam-line pair group that holds this line; empty when none.
     std::shared_ptr<SeamLinePairGroup> GetSeamLinePairGroup() const { return seamLinePairGroup.lock(); }
     void SetSeamLinePairGroup(const std::shared_ptr<SeamLinePairGroup>& group) { seamLinePairGroup = group; }
 
+    // The pattern the shape belongs to (the shape itself when it is a
+    // pattern); empty without a shape.
+    std::shared_ptr<Pattern> GetPattern() const;
+    // Index of the start or end line in the shape's line list; -1 when absent.
+    std::int32_t GetStartLineIndex() const;
+    std::int32_t GetEndLineIndex() const;
+    // Shape-local positions of the two ends; (0, 0) when the line is gone.
+    Vec2 GetStartPosition() const;
+    Vec2 GetEndPosition() const;
+
+    // --- Basic tests. A loop is the whole closed outline: start and end
+    // coincide (or run from 0 to 1 or 1 to 0) while loops are allowed.
+    bool IsLoop(bool temp) const;
+    // Live shape, lines and pattern, and a section that is not empty.
+    bool IsValid(bool temp) const;
+    // Whether list parameter x lies in the directed range from start to end.
+    // On a closed outline 0 and 1 are the same point and both are tried.
+    bool ContainsParam(float x, bool inclusive, bool temp) const;
+
+    // --- Parameters.
+    float GetStartParam(bool temp) const;
+    float GetEndParam(bool temp) const;
+    // Fraction of the outline covered: 0 when invalid, 1 for a loop.
+    float GetParamSpan(bool temp) const;
+    // The span walked from s to e in the direction, in [0, 1).
+    static float ComputeParamSpan(float s, float e, bool direction);
+    // List parameter at local parameter t; t within 0.001 of 0 or 1 gives
+    // the end parameters exactly.
+    float GetLineListParam(float t, bool temp) const;
+    // Local parameter of list parameter p, clamped to [0, 1].
+    float GetLocalParam(float p) const;
+    // The outline line at local parameter t and the ratio on it; empty
+    // (ratio untouched) without a shape.
+    std::shared_ptr<Line> GetLineAt(float t, float& outRatio) const;
+
+    // --- Lengths and positions.
+    // Length of the section from the outline length (temp: the mesh
+    // boundary length); 0 without a shape.
+    float GetLength(bool temp) const;
+    // Length measured under the shape's global matrix; 0 without a shape.
+    float GetGlobalLength() const;
+    Vec2 GetCoordinateAt(float t) const;
+    Vec2 GetCoordinateAtListParam(float p) const;
+
+    // --- Lines covered: the start line, the lines passed and the end line,
+    // in the direction of travel; with outlineOrder a backward section lists
+    // them in the outline's own order. The lines are shared with the shape.
+    LineList GetLineList(bool outlineOrder) const;
+
+    // Records the line's current placement in map (replacing an entry).
+    void StorePlacement(ParametricLinePlacementMap& map);
+
+    // Whether the outline line lies within the section (walking the line
+    // indices from the start line towards the end line).
+    bool ContainsLine(const std::shared_ptr<Line>& line) const;
+    // The outline line and ratio at a length distance from the end (start):
+    // inward goes back into the section, outward past the end (before the
+    // start). Wraps round the outline.
+    void GetLineBeyondEnd(float distance, std::shared_ptr<Line>& outLine, float& outRatio, bool inward) const;
+    void GetLineBeyondStart(float distance, std::shared_ptr<Line>& outLine, float& outRatio, bool inward) const;
+    void GetLineBeyondEnd(float distance, std::shared_ptr<Line>& outLine, float& outRatio) const
+    {
+        GetLineBeyondEnd(distance, outLine, outRatio, true);
+    }
+    void GetLineBeyondStart(float distance, std::shared_ptr<Line>& outLine, float& outRatio) const
+    {
+        GetLineBeyondStart(distance, outLine, outRatio, true);
+    }
+    // Appends the list parameter of the start (end) when it lies on the line
+    // or on a line linked to it, -1 otherwise: one entry each per call. The
+    // shape keeps them while it splits or rebuilds lines.
+    void GetTempLengthParam(
+        const std::shared_ptr<Line>& line, std::vector<float>& outStarts, std::vector<float>& outEnds) const;
+
+    // --- Comparisons.
+    // On the shape itself, or (samePattern) on a shape of the same pattern.
+    bool IsOnShape(const std::shared_ptr<Shape2D>& other, bool samePattern) const;
+    // Same start line (by geometry) and exactly the same ratios; the end
+    // lines are not compared.
+    static bool HasSamePlacement(const std::shared_ptr<ParametricLine>& a, const std::shared_ptr<ParametricLine>& b);
+    // Whether list parameter p lies within limit of the start (fromStart)
+    // or the end, measured the shorter way round a closed outline.
+    bool IsNearParam(bool fromStart, float p, float limit) const;
+
+    // --- Setting and editing. A change of shape, lines or ratios is
+    // announced (NotifyChanged) so that derived data is rebuilt; direction,
+    // temporary parameters, group and selection state are set silently.
+    // Nothing here records undo steps: callers wrap these in their records.
+
+    // Invalidates derived data, then makes the sewing group drop its
+    // seam-line pairs so that they are rebuilt when next asked for.
+    void NotifyChanged();
+    // Only the sewing-group part of NotifyChanged.
+    void NotifySeamLinePairGroup();
+    // ResetDefaults, then Set without the symmetric update.
+    virtual void Reinitialize(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& start,
+        const std::shared_ptr<Line>& end, float ratioStart, float ratioEnd, bool direction);
+    // Hook for subclasses whose derived geometry follows the placement.
+    virtual void InvalidateDerived() {}
+
+    void SetShape(const std::shared_ptr<Shape2D>& owner);
+    void SetStartLine(const std::shared_ptr<Line>& line);
+    void SetEndLine(const std::shared_ptr<Line>& line);
+    // With linked, every line of the linked set takes the ratio, mirrored
+    // (1 - x) where its start (end) line runs opposite to this one's.
+    void SetStartRatio(float x, bool linked);
+    void SetEndRatio(float x, bool linked);
+    // Moves one end to the line and ratio, then normalises.
+    void SetEndPoint(bool isStart, const std::shared_ptr<Line>& line, float x);
+    void SetDirectionLinked(bool direction, bool linked);
+    // On a closed outline a forward section starts at 0 rather than 1 and
+    // ends at 1 rather than 0 (the reverse backward).
+    void SetTempStartParam(float x);
+    void SetTempEndParam(float x);
+    void SetSelectState(std::int32_t state) { UpdateSelectState(state); }
+
+    // The full assignment, normalised; with symmetric the partner is set to
+    // the mirror image (keepOrientation: same ratios and direction there).
+    void Set(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& start,
+        const std::shared_ptr<Line>& end, float ratioStart, float ratioEnd, bool direction, bool symmetric,
+        bool keepOrientation);
+    void SetFrom(const std::shared_ptr<ParametricLine>& other, bool symmetric, bool keepOrientation);
+    // Ratios within 0.001 of 0 or 1 become exact; an end at the far border
+    // of its line moves onto the line that carries the section.
+    void Normalize();
+    // A new thick line with this line's placement.
+    std::shared_ptr<ThickParametricLine> MakeThickCopy() const;
+    // Makes this line the mirror image of source on the partner shape (or
+    // on the same half-symmetric shape). False when there is no target
+    // shape, a partner line is missing or the ends would mirror differently.
+    bool SymmetricSet(const std::shared_ptr<ParametricLine>& source, bool keepOrientation);
+    // Swaps the ends and turns the direction; with withPartner the partner too.
+    void Reverse(bool withPartner);
+    // Shifts the chosen ends by a list-parameter distance; an open outline
+    // stops them at its ends.
+    void MoveByParam(bool moveStart, bool moveEnd, float delta, bool withPartner);
+    // Pulls ratios within distance (at most 10 % of the line) onto the line
+    // ends. True when a ratio changed.
+    bool snap(float distance);
+    bool snap() { return snap(kDefaultSnapDistance); }
+    static constexpr float kDefaultSnapDistance = 20.0f;
+    // Click selection of several lines: toggle flips each; otherwise the
+    // lines become selected, after clearing the selection when clearFirst
+    // or when one of them was not selected.
+    static void SelectLines(
+        const std::vector<std::shared_ptr<ParametricLine>>& lines, bool toggle, bool clearFirst);
+
+    // Records: the shape is stored as its path below the pattern editor (the
+    // pattern's position, for an inner shape also its position in the
+    // pattern), the lines as their positions in the shape's outline. The
+    // readers answer true when the line was linked to a shape and two lines.
+    // The key/value record ("uiDepth", "uiSelfIndex", "uiShapeIndex",
+    // "v3Color", "uiStartIndex", "uiEndIndex", "fRatioStart", "fRatioEnd",
+    // "bDirection"); no element keys. Writes nothing (a report) unless the
+    // line lies on a pattern or an inner shape and both lines are set.
+    void Save(TsMap& map) override;
+    using Element::Load;
+    // Walks the path from the editor's pattern list at offset (or, with
+    // useSecondList, from its second list at the first path entry, without
+    // offset) and links the lines, indices past the end taken as the last
+    // line. False for a damaged path or a shape without lines.
+    bool Load(const TsMap& map, const std::shared_ptr<IPatternEditor>& root, int offset, bool useSecondList);
+    // The record's placement on a shape the caller has found; false, the
+    // lines unchanged, when an index lies past the shape's outline.
+    bool LoadOnShape(const TsMap& map, const std::shared_ptr<Shape2D>& onShape);
+    // A connection of a pattern block: with a block and useBlock the path
+    // starts at the block itself, with a block alone at the editor's pattern
+    // offset + pattern index, without a block at the editor's block offset +
+    // first path entry.
+    bool LoadBlockConnection(const TsMap& map, const std::shared_ptr<IPatternEditor>& root,
+        const std::shared_ptr<Shape2D>& block, bool useBlock, int offset);
+    // The binary form of older garment files: 37 bytes for a pattern, 41 for
+    // an inner shape. False when nothing or not all could be written.
+    bool SaveBinary(std::FILE* file) const;
+    // Older garment files: the binary form above version 49, the text form
+    // up to it (colour from version 13).
+    bool LoadLegacy(std::FILE* file, std::uint32_t version, const std::shared_ptr<IPatternEditor>& root,
+        std::uint32_t offset);
+    // The binary form on a shape the caller has found: the path is skipped,
+    // indices past the outline become the first line. False for a damaged
+    // record or a shape without lines.
+    bool LoadBinaryOnShape(std::FILE* file, const std::shared_ptr<Shape2D>& onShape);
+    // The empty "ParametricLine" element of the pattern-exchange XML.
+    void WriteXML(QXmlStreamWriter& writer) const;
+    // Takes the parsed element on the current shape; returns the new
+    // direction.
+    bool AssignFromXMLRecord(const ParametricLineXMLRecord& record);
+    // As AssignFromXMLRecord, the shape found by its GID among the editor's
+    // patterns and their inner shapes.
+    bool AssignFromXMLRecordInList(const ParametricLineXMLRecord& record, const std::shared_ptr<IPatternEditor>& editor);
+    void AssignFromXMLRecordOnShape(const ParametricLineXMLRecord& record, const std::shared_ptr<Shape2D>& onShape);
+
 protected:
     std::weak_ptr<Shape2D> shape;
+    std::weak_ptr<Line> startLine;
+    std::weak_ptr<Line> endLine;
+    float fRatioStart = 0.0f;
+    float fRatioEnd = 0.0f;
+    bool bDirection = false;
+    Vec3 v3Color;
+    std::int32_t iSelectState = 0;
+    bool bLoopAllowed = true;
+    float fTempStartParam = 0.0f;
+    float fTempEndParam = 0.0f;
+    bool bSewingMark = false;
     std::weak_ptr<SeamLinePairGroup> seamLinePairGroup;
+
+private:
+    // Stores the state and asks the views to redraw when it changes.
+    void UpdateSelectState(std::int32_t state);
+    // Shared steps of both re-linking forms once the target shape is set.
+    bool LinkToShapeOf(const std::shared_ptr<ParametricLine>& source);
 };
+
+// A new parametric line owned by a shared pointer.
+std::shared_ptr<ParametricLine> MakeParametricLine();
 
 } // namespace Tessaro
