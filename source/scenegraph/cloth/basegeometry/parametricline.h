@@ -159,6 +159,11 @@ public:
     // Records the line's current placement in map (replacing an entry).
     void StorePlacement(ParametricLinePlacementMap& map);
 
+    // ===== Placement copy used by sewing (parametriclinecopy.cpp) =====
+    // Gives target the source's shape, lines, ratios, direction and colour;
+    // nothing when either is empty.
+    static void CopyFrom(const std::shared_ptr<ParametricLine>& target, const std::shared_ptr<ParametricLine>& source);
+
 protected:
     std::weak_ptr<Shape2D> shape;
     std::weak_ptr<Line> startLine;
