@@ -4,6 +4,7 @@
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/sewing/seamline.h"
 #include "scenegraph/cloth/sewing/seamlinepairgroup.h"
+#include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
 #include "scenegraph/cloth/stitch/thickparametricline.h"
 
 #include "TsSceneGraph/cloth/basegeometry/outlinetestsupport.h"
@@ -76,6 +77,46 @@ TEST(SeamLinePairTest, GroupMadeFromOnePairOwnsItAlone)
     group->ClearSeamLinePairs();
     EXPECT_TRUE(group->GetSeamLinePairs().empty());
     EXPECT_FALSE(group->HasUnfilteredSeamLinePairs());
+}
+
+TEST(SeamLinePairTest, SewingMovesOntoTheCopyOfAPattern)
+{
+    const std::vector<Vec2> square {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const auto old = MakeOutlineTestShape<Pattern>(square, true);
+    const auto other = MakeOutlineTestShape<Pattern>(square, true);
+    const auto copy = MakeOutlineTestShape<Pattern>(square, true);
+    const auto triangle = MakeOutlineTestShape<Pattern>({{0, 0}, {10, 0}, {10, 10}}, true);
+
+    auto section = MakeSharedObject<SeamLine>();
+    section->Initialize(old, Vec3(), old->GetLineList()[1], old->GetLineList()[3], 0.2f, 0.7f, true);
+    auto moving = MakeSharedObject<SeamLinePairGroup>();
+    moving->AddLine(section, 0);
+    moving->AddLine(SeamLinePairTestLine(other, 0.1f, 0.6f, Vec3()), 1);
+    moving->GetSeamLinePairs().push_back(new SeamLinePair());
+    auto staying = MakeSharedObject<SeamLinePairGroup>();
+    staying->AddLine(SeamLinePairTestLine(other, 0.1f, 0.3f, Vec3()), 0);
+    staying->AddLine(SeamLinePairTestLine(other, 0.5f, 0.7f, Vec3()), 1);
+    staying->GetSeamLinePairs().push_back(new SeamLinePair());
+    SeamLinePairGroupList groups;
+    groups.push_back(moving);
+    groups.push_back(staying);
+
+    EXPECT_TRUE(groups.CopyToPattern(old, copy, nullptr, nullptr, false));
+    EXPECT_EQ(section->GetShape(), copy);
+    EXPECT_EQ(section->GetStartLine(), copy->GetLineList()[1]);
+    EXPECT_EQ(section->GetEndLine(), copy->GetLineList()[3]);
+    EXPECT_EQ(section->GetRatioStart(), 0.2f);
+    EXPECT_EQ(section->GetRatioEnd(), 0.7f);
+    EXPECT_TRUE(section->GetDirection());
+    EXPECT_EQ(moving->GetLineGroup(1).GetLines()[0]->GetShape(), other);
+    EXPECT_TRUE(moving->GetSeamLinePairs().empty()) << "moved sewing derives its pairs anew";
+    EXPECT_EQ(staying->GetSeamLinePairs().size(), 1u);
+
+    // The triangle has no line 3: the section cannot follow and stays.
+    EXPECT_FALSE(groups.CopyToPattern(copy, triangle, nullptr, nullptr, false));
+    EXPECT_EQ(section->GetShape(), copy);
+    EXPECT_EQ(section->GetEndLine(), copy->GetLineList()[3]);
+    EXPECT_EQ(section->GetRatioEnd(), 0.7f);
 }
 
 } // namespace
