@@ -56,6 +56,9 @@ public:
     // The garment's joints released from avatars; an empty pointer is not
     // added.
     virtual void AddClothJoint(const std::shared_ptr<ClothJoint>& clothJoint) = 0;
+
+    // One of the garment's element groups holds the element.
+    virtual bool IsInElementGroup(const std::shared_ptr<Element>& element) const = 0;
 };
 
 } // namespace Tessaro

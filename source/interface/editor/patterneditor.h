@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/editor/elementgroup.h"
 #include "interface/editor/patternblockmanager.h"
 #include "interface/tsshowflags.h"
 #include "scenegraph/editor2d.h"
@@ -135,6 +136,14 @@ public:
     // Shows (or-s in) or hides (and-s out) the flags of the mask.
     void SetShowFlag(bool on, const TsShowFlags& mask);
 
+    // The garment's element groups, in order.
+    ElementGroupList& GetElementGroupList() { return m_elementGroupList; }
+    const ElementGroupList& GetElementGroupList() const { return m_elementGroupList; }
+    bool IsInElementGroup(const std::shared_ptr<Element>& element) const override
+    {
+        return m_elementGroupList.IsInAnyGroup(element);
+    }
+
 protected:
     // The 2D-to-3D synchronisation at a level of 3 to 8; false when it
     // failed. The cloth's own subsystems build it; until then there is
@@ -154,6 +163,7 @@ private:
     PatternBlockManager m_patternBlockManager;
     std::vector<std::shared_ptr<ClothJoint>> m_clothJoints;
     TsShowFlags m_showFlags;
+    ElementGroupList m_elementGroupList;
 };
 
 } // namespace Tessaro

@@ -977,7 +977,7 @@ public:
     // point with flag C (Element::IsStateFlag1) set.
     bool HasLinkedControlPointWithFlagC();
 
-    // --- Notches, linked objects and virtual seam pairs.
+    // --- Notches, linked objects, virtual seam pairs, element groups.
     // Appends each notch's settings, in parameter order, with its current
     // position as start position.
     void CollectNotchRecords(std::vector<NotchInfo>& out) const;
@@ -994,6 +994,9 @@ public:
     // A pair of this line joins the same two lines as pair (in either
     // orientation) and has the same parameter at one end.
     bool HasMatchingVirtualSeamPointPair(const VirtualSeamPointPair& pair) const;
+    // One of the garment's element groups holds this line; false without a
+    // garment.
+    bool IsInElementGroup();
 
     // --- Curve-point optimisation.
     // A smaller polyline through which an interpolating curve follows the

@@ -7,6 +7,8 @@
 #include "scenegraph/cloth/pattern/meshing/virtualseampoint.h"
 #include "scenegraph/cloth/pattern/notch/notch.h"
 #include "scenegraph/cloth/symmetry/utilityforlinkedprimitive.h"
+#include "scenegraph/ipatterneditor.h"
+#include "scenegraph/library.h"
 #include "utility/tsassert.h"
 
 #include <algorithm>
@@ -150,6 +152,15 @@ bool Line::HasMatchingVirtualSeamPointPair(const VirtualSeamPointPair& pair) con
         }
     }
     return false;
+}
+
+bool Line::IsInElementGroup()
+{
+    const std::shared_ptr<IPatternEditor> garment = Library::GetInstance()->GetPatternEditor();
+    if (!garment) {
+        return false;
+    }
+    return garment->IsInElementGroup(LockSharedFromThis<Line>(this));
 }
 
 } // namespace Tessaro
