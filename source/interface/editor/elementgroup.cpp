@@ -67,7 +67,7 @@ bool ElementGroup::Contains(const std::shared_ptr<Element>& element) const
         return false;
     }
     return std::any_of(m_members.begin(), m_members.end(),
-                       [&](const std::weak_ptr<Element>& member) { return member.lock() == element; });
+        [&](const std::weak_ptr<Element>& member) { return member.lock() == element; });
 }
 
 ElementGroupList::~ElementGroupList() = default;
