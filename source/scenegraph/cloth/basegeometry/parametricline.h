@@ -256,6 +256,11 @@ public:
     static void SelectLines(
         const std::vector<std::shared_ptr<ParametricLine>>& lines, bool toggle, bool clearFirst);
 
+    // ===== Placement copy used by sewing (parametriclinecopy.cpp) =====
+    // Gives target the source's shape, lines, ratios, direction and colour;
+    // nothing when either is empty.
+    static void CopyFrom(const std::shared_ptr<ParametricLine>& target, const std::shared_ptr<ParametricLine>& source);
+
 protected:
     std::weak_ptr<Shape2D> shape;
     std::weak_ptr<Line> startLine;
