@@ -25,12 +25,7 @@ void SeamLine::Initialize(std::shared_ptr<Shape2D> owner, const Vec3& color, std
     std::shared_ptr<Line> end, float ratioStart, float ratioEnd, bool direction)
 {
     ResetState();
-    shape = owner;
-    startLine = start;
-    endLine = end;
-    fRatioStart = ratioStart;
-    fRatioEnd = ratioEnd;
-    bDirection = direction;
+    Set(owner, start, end, ratioStart, ratioEnd, direction, false, false);
     v3Color = color;
 }
 
