@@ -70,6 +70,8 @@ public:
     // position in the pattern list, and every shape (inner shapes and
     // blocks too) renumbers its points and lines.
     virtual void ReindexChildren() = 0;
+    // One of the garment's element groups holds the element.
+    virtual bool IsInElementGroup(const std::shared_ptr<Element>& element) const = 0;
 };
 
 } // namespace Tessaro

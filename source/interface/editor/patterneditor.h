@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/editor/elementgroup.h"
 #include "interface/editor/patternblockmanager.h"
 #include "interface/tsshowflags.h"
 #include "scenegraph/editor2d.h"
@@ -158,6 +159,13 @@ public:
     // into the display state: the view's show flags, this editor's mode and
     // show flags and the theme's line entries (patterneditordisplaystate.cpp).
     void FillDisplayState2D(DisplayState2D& state, const TsShowFlags& viewFlags) const;
+    // The garment's element groups, in order.
+    ElementGroupList& GetElementGroupList() { return m_elementGroupList; }
+    const ElementGroupList& GetElementGroupList() const { return m_elementGroupList; }
+    bool IsInElementGroup(const std::shared_ptr<Element>& element) const override
+    {
+        return m_elementGroupList.IsInAnyGroup(element);
+    }
 
 protected:
     // The 2D-to-3D synchronisation at a level of 3 to 8; false when it
@@ -178,6 +186,7 @@ private:
     PatternBlockManager m_patternBlockManager;
     std::vector<std::shared_ptr<ClothJoint>> m_clothJoints;
     TsShowFlags m_showFlags;
+    ElementGroupList m_elementGroupList;
 };
 
 } // namespace Tessaro

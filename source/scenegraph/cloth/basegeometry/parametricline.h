@@ -306,6 +306,10 @@ public:
     // patterns and their inner shapes.
     bool AssignFromXMLRecordInList(const ParametricLineXMLRecord& record, const std::shared_ptr<IPatternEditor>& editor);
     void AssignFromXMLRecordOnShape(const ParametricLineXMLRecord& record, const std::shared_ptr<Shape2D>& onShape);
+    // ===== Placement copy used by sewing (parametriclinecopy.cpp) =====
+    // Gives target the source's shape, lines, ratios, direction and colour;
+    // nothing when either is empty.
+    static void CopyFrom(const std::shared_ptr<ParametricLine>& target, const std::shared_ptr<ParametricLine>& source);
 
 protected:
     std::weak_ptr<Shape2D> shape;

@@ -49,7 +49,7 @@ void ParametricLine::NotifyChanged()
 void ParametricLine::NotifySeamLinePairGroup()
 {
     if (const std::shared_ptr<SeamLinePairGroup> group = seamLinePairGroup.lock()) {
-        (void)group; // XXX-19b group->ClearSeamLinePairs();
+        group->ClearSeamLinePairs();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scenegraph/cloth/basegeometry/parametricline.h"
 
+#include "scenegraph/cloth/sewing/seamlinepair.h"
+#include "scenegraph/cloth/sewing/seamlinepairgroup.h"
 #include "scenegraph/cloth/stitch/thickparametricline.h"
 #include "scenegraph/library.h"
 
@@ -250,6 +252,20 @@ TEST_F(ParametricLineEditingTest, ChangesAreAnnouncedOnlyWhenThePlacementChanges
     EXPECT_EQ(line->invalidations, 1);
     line->SetEndLine(lines[2]);
     EXPECT_EQ(line->invalidations, 2);
+}
+
+TEST_F(ParametricLineEditingTest, PlacementChangeMakesTheSewingGroupDropItsPairs)
+{
+    auto group = MakeSharedObject<SeamLinePairGroup>();
+    first->Place(pattern, lines[0], 0.2f, lines[1], 0.6f, true);
+    first->SetSeamLinePairGroup(group);
+    group->GetSeamLinePairs().push_back(new SeamLinePair());
+    // Neither the direction nor an unchanged ratio is a placement change.
+    first->SetDirectionLinked(false, false);
+    first->SetStartRatio(0.2f, false);
+    EXPECT_EQ(group->GetSeamLinePairs().size(), 1u);
+    first->SetEndRatio(0.7f, false);
+    EXPECT_TRUE(group->GetSeamLinePairs().empty());
 }
 
 TEST_F(ParametricLineEditingTest, TemporaryParametersNameTheClosingPointByDirection)
