@@ -198,6 +198,41 @@ public:
     // a polyline of no length.
     std::uint32_t FindSegmentAtFraction(float x, const std::vector<Vec3>& points) const;
 
+    // --- Outline queries (parametriclinequeries.cpp), evaluated on the
+    // current outline.
+
+    // Appends the section as a polyline under the shape's global matrix:
+    // kind 0 at line ends, 2 at curve samples; nearly collinear samples
+    // (within 0.1) are merged. False without two points.
+    bool GetPolyline(std::vector<Vec2>& outPoints, std::vector<std::int32_t>& outKinds) const;
+    // The point of the section closest to a shape-local point and its local
+    // parameter; false without lines.
+    bool GetClosestPoint(const Vec2& point, Vec2& outPoint, float& outT) const;
+    // The outline's unit normal at local parameter t, towards the same side
+    // of the material for either winding; (0, 0) for a section shorter than
+    // 1e-5.
+    Vec2 GetNormalAt(float t) const;
+    // The line of the section whose list range holds p; reported and empty
+    // when none does.
+    std::shared_ptr<Line> FindLineInSection(float p) const;
+    // List parameters a, b and their midpoint all lie in the section (on a
+    // closed outline 0 and 1 stand for each other).
+    bool ContainsParams(float a, float b, bool temp) const;
+    // The rigid motion (global frame) that lays the other line's pattern
+    // edge to edge along this one at the picked global point, and its angle
+    // in degrees; with checkFit, every point of the other line's polyline
+    // must then lie within tolerance of this shape's outline.
+    bool ComputeAlignment(const std::shared_ptr<ParametricLine>& other, const Vec2& point, Mat3& outMatrix,
+                          float& outAngle, float tolerance, bool checkFit) const;
+    // The direction for a copy of this line on a target shape: its own,
+    // turned for a hole that winds counter-clockwise globally, or for a
+    // plain shape when flag is clear. Only enabled for a target that is a
+    // pattern.
+    bool ChooseProjectedDirection(bool flag, bool targetIsNotPattern, bool enabled) const;
+    // On a half-symmetric pattern, two corners of the section (line starts
+    // in travel order) lie on the fold axis.
+    bool HasTwoFixedPoints() const;
+
 protected:
     std::weak_ptr<Shape2D> shape;
     std::weak_ptr<Line> startLine;

@@ -66,6 +66,17 @@ public:
     LineList& GetLineList() { return listLine; }
     const LineList& GetLineList() const { return listLine; }
 
+    // --- Winding and holes (shape2dorientation.cpp).
+    // The closed outline runs counter-clockwise in the shape's own frame, or
+    // under its global matrix with global (a mirroring matrix turns it);
+    // false for an open, empty or flat outline.
+    bool IsCounterClockwise(bool global) const;
+    // A hole cut out of its pattern: its outline bounds the material from
+    // the other side, so normals and directions derived from the winding
+    // turn round.
+    bool IsHole() const { return bHole; }
+    void SetHole(bool hole) { bHole = hole; }
+
 protected:
     PointList listPoint;
     LineList listLine;
@@ -74,6 +85,7 @@ protected:
     std::weak_ptr<Pattern> wpParentPattern;
     std::weak_ptr<Point> wpPickedPoint;
     std::weak_ptr<Line> wpPickedLine;
+    bool bHole = false;
 
 private:
     bool HasSelectableElement() const;
