@@ -331,6 +331,13 @@ public:
     // plain shape when flag is clear. Only enabled for a target that is a
     // pattern.
     bool ChooseProjectedDirection(bool flag, bool targetIsNotPattern, bool enabled) const;
+    // Places this line on the target shape over the stretch t0 < t1 (local
+    // parameters) of the source line, projected through both shapes' global
+    // matrices. Tried with the ends pulled inward by half a length unit at a
+    // time (up to nine times) until the new length is within 10 % or 5
+    // units of the stretch; false, keeping the last try, when none is.
+    bool ProjectFrom(const std::shared_ptr<Shape2D>& targetShape, const std::shared_ptr<ParametricLine>& source,
+                     float t0, float t1, bool flag, bool enabled);
     // On a half-symmetric pattern, two corners of the section (line starts
     // in travel order) lie on the fold axis.
     bool HasTwoFixedPoints() const;

@@ -167,17 +167,23 @@ bool ParametricLine::GetClosestPoint(const Vec2& point, Vec2& outPoint, float& o
         Vec2 onLine;
         float r = 0.0f;
         current->GetClosestPoint(point, onLine, r);
-        // The point of the section nearest to the line's closest point: the
-        // section's local parameter clamps into the section.
-        const float t = GetLocalParam(current->GetLineListParam(r));
-        const float p = GetLineListParam(t, false);
-        const Vec2 q = GetCoordinateAtListParam(p);
-        const float distance = (q - point).Length();
-        if (distance < best) {
-            best = distance;
-            outPoint = q;
-            outT = GetLocalParam(p);
-            found = true;
+        // The line's closest point, or, when it lies outside the section (on
+        // the part of the start or end line that the section leaves out),
+        // both ends of the section: the local parameter of a point outside
+        // wraps round to the far end, which need not be the nearer one.
+        const float onOutline = current->GetLineListParam(r);
+        const bool inside = ContainsParam(onOutline, true, false);
+        const float candidates[] = {inside ? GetLocalParam(onOutline) : 0.0f, 1.0f};
+        for (std::size_t c = 0; c < (inside ? 1u : 2u); ++c) {
+            const float p = GetLineListParam(candidates[c], false);
+            const Vec2 q = GetCoordinateAtListParam(p);
+            const float distance = (q - point).Length();
+            if (distance < best) {
+                best = distance;
+                outPoint = q;
+                outT = GetLocalParam(p);
+                found = true;
+            }
         }
         if (current == last && (count > 0 || withinOneLine)) {
             break;
@@ -334,6 +340,55 @@ bool ParametricLine::ChooseProjectedDirection(bool flag, bool targetIsNotPattern
     }
     const bool reversed = owner->IsHole() ? owner->IsCounterClockwise(true) : !flag;
     return reversed ? !bDirection : bDirection;
+}
+
+bool ParametricLine::ProjectFrom(const std::shared_ptr<Shape2D>& targetShape,
+                                 const std::shared_ptr<ParametricLine>& source, float t0, float t1, bool flag,
+                                 bool enabled)
+{
+    const std::shared_ptr<Shape2D> sourceShape = source ? source->GetShape() : nullptr;
+    if (!targetShape || !sourceShape) {
+        return false;
+    }
+    const Mat3 toTarget = targetShape->GetGlobalInverseMatrix().Multiply(sourceShape->GetGlobalMatrix());
+    const float sourceLength = source->GetLength(false);
+    if (!(sourceLength > 0.0f)) {
+        return false;
+    }
+    const float expected = sourceLength * (t1 - t0);
+    // A parameter step of half a length unit.
+    const float step = 0.5f / sourceLength;
+    const auto mapped = [&](float t) { return toTarget.TransformPoint(source->GetCoordinateAt(t)); };
+    const Vec2 p0 = mapped(t0);
+    const Vec2 p1 = mapped(t1);
+    const LineList& lines = targetShape->GetLineList();
+    const bool direction = source->ChooseProjectedDirection(flag, !ParametricLineQueryIsPattern(*targetShape), enabled);
+    for (int i = 1; i <= 9; ++i) {
+        const float g = static_cast<float>(i) * step;
+        if (t0 + g >= t1 - g) {
+            return false;
+        }
+        // Points pulled inward pick the target lines, so that an end on a
+        // corner does not take the neighbouring line.
+        Vec2 closest;
+        float local = 0.0f;
+        const std::shared_ptr<Line> first = lines.GetClosestPoint(mapped(t0 + g), closest, local);
+        const std::shared_ptr<Line> last = lines.GetClosestPoint(mapped(t1 - g), closest, local);
+        if (!first || !last) {
+            return false;
+        }
+        float r0 = 0.0f;
+        float r1 = 0.0f;
+        first->GetClosestPoint(p0, closest, r0);
+        last->GetClosestPoint(p1, closest, r1);
+        Reinitialize(targetShape, first, last, r0, r1, direction);
+        const float length = GetLength(false);
+        if (length >= 0.5f
+            && ((length / expected >= 0.9f && length / expected <= 1.1f) || std::fabs(expected - length) <= 5.0f)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ParametricLine::HasTwoFixedPoints() const
