@@ -15,8 +15,8 @@ constexpr float kLineMeshParamsMinLength = 1e-5f;
 template <class V>
 bool LineMeshParamsChainInside(const std::vector<std::uint32_t>& chain, const std::vector<V>& positions)
 {
-    return std::all_of(chain.begin(), chain.end(),
-        [&positions](std::uint32_t vertex) { return vertex < positions.size(); });
+    return std::all_of(
+        chain.begin(), chain.end(), [&positions](std::uint32_t vertex) { return vertex < positions.size(); });
 }
 
 // 0, then the running length along the chain divided by the total; empty
@@ -43,8 +43,8 @@ std::vector<float> LineMeshParamsArcTable(const std::vector<std::uint32_t>& chai
 
 } // namespace
 
-void Line::UpdateMeshPointParams(const std::vector<Vec3>& positions3D, const std::vector<Vec2>& positions2D,
-                                 const Mat3& matrix)
+void Line::UpdateMeshPointParams(
+    const std::vector<Vec3>& positions3D, const std::vector<Vec2>& positions2D, const Mat3& matrix)
 {
     m_meshPointParams.clear();
     m_alternateMeshPointParams.clear();

@@ -26,8 +26,8 @@ std::int32_t ParametricLineMeshSigned(std::uint32_t index)
 // The mesh edge of the line at ratio t (2D tables with use2D): its two
 // vertices and the fraction along it; false when the line has no chain or
 // an edge vertex lies outside the mesh of count vertices.
-bool ParametricLineMeshEdgeAt(const Line& line, float t, bool use2D, std::size_t count, std::uint32_t& a,
-                              std::uint32_t& b, float& fraction)
+bool ParametricLineMeshEdgeAt(
+    const Line& line, float t, bool use2D, std::size_t count, std::uint32_t& a, std::uint32_t& b, float& fraction)
 {
     line.GetMeshPolylinePosition(t, nullptr, a, b, fraction, use2D);
     return a != Line::kNoMeshPoint && b != Line::kNoMeshPoint && a < count && b < count;
@@ -162,14 +162,14 @@ float ParametricLine::GetMeshLength() const
         if (position < 0 || static_cast<std::size_t>(position) + 1 >= chain.size()) {
             break;
         }
-        sum += ParametricLineMeshDistance2D(mesh, chain[static_cast<std::size_t>(position)],
-            chain[static_cast<std::size_t>(position) + 1]);
+        sum += ParametricLineMeshDistance2D(
+            mesh, chain[static_cast<std::size_t>(position)], chain[static_cast<std::size_t>(position) + 1]);
     }
     return GetGlobalLength();
 }
 
-bool ParametricLine::Get3DPositionAtListParam(float p, Vec3& outPoint, std::int32_t& outA, std::int32_t& outB,
-                                              bool use2D) const
+bool ParametricLine::Get3DPositionAtListParam(
+    float p, Vec3& outPoint, std::int32_t& outA, std::int32_t& outB, bool use2D) const
 {
     const std::shared_ptr<Pattern> pattern = GetPattern();
     TS_ASSERT_RECOVER(pattern, return false);
@@ -183,8 +183,8 @@ bool ParametricLine::Get3DPositionAtListParam(float p, Vec3& outPoint, std::int3
     }
     if (!holder) {
         // Parameters come from stored placements: a report, not a stop.
-        tsAssertRecovered("wrong length param in Tessaro::ParametricLine::Get3DPositionAtListParam", __FILE__,
-            __LINE__);
+        tsAssertRecovered(
+            "wrong length param in Tessaro::ParametricLine::Get3DPositionAtListParam", __FILE__, __LINE__);
         return false;
     }
     // A line of no length has an empty range: its start stands for it.
@@ -306,8 +306,7 @@ std::uint32_t ParametricLine::FindSampleSegment(float x, const std::shared_ptr<L
     return static_cast<std::uint32_t>(n - 2);
 }
 
-float ParametricLine::GetSegmentFraction(std::uint32_t index, const std::shared_ptr<Line>& line, float x,
-                                         bool use2D)
+float ParametricLine::GetSegmentFraction(std::uint32_t index, const std::shared_ptr<Line>& line, float x, bool use2D)
 {
     if (!line || line->GetMeshPointParams().empty() || line->GetAlternateMeshPointParams().empty()) {
         return 0.0f;
@@ -330,7 +329,7 @@ float ParametricLine::GetSegmentFraction(std::uint32_t index, const std::shared_
 }
 
 void ParametricLine::Append3DSamples(std::uint32_t from, std::uint32_t to, std::vector<Vec3>& out, bool bounded,
-                                     const std::shared_ptr<Line>& line, const std::shared_ptr<Pattern>& pattern) const
+    const std::shared_ptr<Line>& line, const std::shared_ptr<Pattern>& pattern) const
 {
     if (!pattern || !line || line->GetMeshPointIndices().empty()) {
         return;

@@ -269,8 +269,8 @@ bool ParametricLine::ContainsParams(float a, float b, bool temp) const
     return true;
 }
 
-bool ParametricLine::ComputeAlignment(const std::shared_ptr<ParametricLine>& other, const Vec2& point,
-                                      Mat3& outMatrix, float& outAngle, float tolerance, bool checkFit) const
+bool ParametricLine::ComputeAlignment(const std::shared_ptr<ParametricLine>& other, const Vec2& point, Mat3& outMatrix,
+    float& outAngle, float tolerance, bool checkFit) const
 {
     const std::shared_ptr<Shape2D> own = shape.lock();
     const std::shared_ptr<Shape2D> others = other ? other->GetShape() : nullptr;
@@ -343,8 +343,7 @@ bool ParametricLine::ChooseProjectedDirection(bool flag, bool targetIsNotPattern
 }
 
 bool ParametricLine::ProjectFrom(const std::shared_ptr<Shape2D>& targetShape,
-                                 const std::shared_ptr<ParametricLine>& source, float t0, float t1, bool flag,
-                                 bool enabled)
+    const std::shared_ptr<ParametricLine>& source, float t0, float t1, bool flag, bool enabled)
 {
     const std::shared_ptr<Shape2D> sourceShape = source ? source->GetShape() : nullptr;
     if (!targetShape || !sourceShape) {

@@ -10,7 +10,7 @@ namespace {
 
 using LineTestSupport::MakeLine;
 
-void ExpectMeshParamTable(const std::vector<float>& actual, const std::vector<float>& expected, const char* what)
+void LineMeshParamsExpectTable(const std::vector<float>& actual, const std::vector<float>& expected, const char* what)
 {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -34,14 +34,14 @@ TEST(LineMeshParamsTest, ChainAlongTheLineIsMeasuredIn3DAndOnThe2DMesh)
     const std::vector<Vec2> positions2D = {Vec2(0.0f, 0.0f), Vec2(4.0f, 0.0f), Vec2(10.0f, 0.0f)};
 
     line->UpdateMeshPointParams(positions3D, positions2D, Mat3::Identity());
-    ExpectMeshParamTable(line->GetMeshPointParams(), {0.0f, 0.25f, 1.0f}, "3D");
-    ExpectMeshParamTable(line->GetAlternateMeshPointParams(), {0.0f, 0.4f, 1.0f}, "2D");
+    LineMeshParamsExpectTable(line->GetMeshPointParams(), {0.0f, 0.25f, 1.0f}, "3D");
+    LineMeshParamsExpectTable(line->GetAlternateMeshPointParams(), {0.0f, 0.4f, 1.0f}, "2D");
 
     // A chain that collapsed to one 3D point has no 3D table, the 2D one stays.
     const std::vector<Vec3> collapsed(3, Vec3(5.0f, 5.0f, 5.0f));
     line->UpdateMeshPointParams(collapsed, positions2D, Mat3::Identity());
     EXPECT_TRUE(line->GetMeshPointParams().empty());
-    ExpectMeshParamTable(line->GetAlternateMeshPointParams(), {0.0f, 0.4f, 1.0f}, "2D after collapse");
+    LineMeshParamsExpectTable(line->GetAlternateMeshPointParams(), {0.0f, 0.4f, 1.0f}, "2D after collapse");
 }
 
 // Vertex 1 sits off the line at (2, 5): measured along the chain it would lie
@@ -59,8 +59,7 @@ TEST(LineMeshParamsTest, ChainOffTheLineTakesProjectedParameters)
     const Case cases[] = {
         {"first edge not on the line", {false, false, true}, Mat3::Identity(), Vec2(0.0f, 0.0f)},
         {"all edges flagged, ends not on the line", {false, true, true}, Mat3::Identity(), Vec2(0.0f, 0.5f)},
-        {"mesh frame moved by the matrix", {false, false, true}, LineMeshParamsShift(100.0f),
-            Vec2(100.0f, 0.0f)},
+        {"mesh frame moved by the matrix", {false, false, true}, LineMeshParamsShift(100.0f), Vec2(100.0f, 0.0f)},
     };
     for (const Case& c : cases) {
         auto line = MakeLine(Vec2(0.0f, 0.0f), Vec2(10.0f, 0.0f));
@@ -68,7 +67,7 @@ TEST(LineMeshParamsTest, ChainOffTheLineTakesProjectedParameters)
         line->GetMeshEdgeFlags() = c.flags;
         const std::vector<Vec2> positions2D = {c.offset, Vec2(2.0f, 5.0f) + c.offset, Vec2(10.0f, 0.0f) + c.offset};
         line->UpdateMeshPointParams(positions3D, positions2D, c.matrix);
-        ExpectMeshParamTable(line->GetAlternateMeshPointParams(), {0.0f, 0.2f, 1.0f}, c.name);
+        LineMeshParamsExpectTable(line->GetAlternateMeshPointParams(), {0.0f, 0.2f, 1.0f}, c.name);
     }
 }
 
@@ -120,13 +119,13 @@ TEST(LineMeshParamsTest, SubdivisionInsertsMidpointsWithTheEdgeFlag)
 
 // A rubber-band line over the chain (0,0)-(10,0)-(10,5) with springs 0 and 2
 // of three; spring 1 belongs to no edge of the line.
-struct RubberBandFixture
+struct LineMeshParamsRubberBandFixture
 {
     std::shared_ptr<Line> line = MakeLine(Vec2(0.0f, 0.0f), Vec2(10.0f, 5.0f));
     std::vector<Vec2> positions = {Vec2(0.0f, 0.0f), Vec2(10.0f, 0.0f), Vec2(10.0f, 5.0f)};
     std::vector<DeforSpring> springs = std::vector<DeforSpring>(3);
 
-    RubberBandFixture()
+    LineMeshParamsRubberBandFixture()
     {
         line->GetMeshPointIndices() = {0, 1, 2};
         line->GetMeshEdgeFlags() = {false, true, true};
@@ -150,7 +149,7 @@ struct RubberBandFixture
 
 TEST(LineMeshParamsTest, RubberBandReachesOnlyTheSpringsOfTheChain)
 {
-    RubberBandFixture f;
+    LineMeshParamsRubberBandFixture f;
     f.springs[2].restLength = 3.0f;
     f.ApplyAll();
     // Edge 0 is 10 long: 9 is capped at 8. Edge 1 is 5 long: 3 stays below 4.
@@ -168,7 +167,7 @@ TEST(LineMeshParamsTest, RubberBandReachesOnlyTheSpringsOfTheChain)
 
 TEST(LineMeshParamsTest, RubberBandLeavesSpringsAloneWhenOffOrWithoutSprings)
 {
-    RubberBandFixture f;
+    LineMeshParamsRubberBandFixture f;
     f.line->SetRubberBand(false);
     f.ApplyAll();
     for (const DeforSpring& spring : f.springs) {
@@ -177,7 +176,7 @@ TEST(LineMeshParamsTest, RubberBandLeavesSpringsAloneWhenOffOrWithoutSprings)
         EXPECT_EQ(spring.rubberBand, 0);
     }
 
-    RubberBandFixture g;
+    LineMeshParamsRubberBandFixture g;
     g.line->ApplyRubberBandFlag(nullptr);
     g.line->ApplyRubberBandRatio(g.positions, nullptr);
     g.line->ApplyRubberBandK(g.positions, nullptr);
@@ -187,7 +186,7 @@ TEST(LineMeshParamsTest, RubberBandLeavesSpringsAloneWhenOffOrWithoutSprings)
 // is skipped, the others still take the rubber band.
 TEST(LineMeshParamsTest, RubberBandSkipsSpringIndicesBeyondTheSprings)
 {
-    RubberBandFixture f;
+    LineMeshParamsRubberBandFixture f;
     f.line->GetSpringIndices() = {3, 2};
     f.ApplyAll();
     EXPECT_FLOAT_EQ(f.springs[2].restLength, 4.0f);
@@ -198,7 +197,7 @@ TEST(LineMeshParamsTest, RubberBandSkipsSpringIndicesBeyondTheSprings)
 
     // More spring indices than chain edges: the extra one has no edge to
     // measure, so its rest length stays.
-    RubberBandFixture g;
+    LineMeshParamsRubberBandFixture g;
     g.line->GetSpringIndices() = {0, 2, 1};
     g.ApplyAll();
     EXPECT_FLOAT_EQ(g.springs[1].restLength, 9.0f);

@@ -9,7 +9,7 @@ namespace {
 
 using Test::ParametricLineTestProbe;
 
-void ExpectVec3Near(const Vec3& actual, const Vec3& expected, const std::string& what)
+void ParametricLineMeshExpectNear(const Vec3& actual, const Vec3& expected, const std::string& what)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
@@ -23,14 +23,14 @@ void ExpectVec3Near(const Vec3& actual, const Vec3& expected, const std::string&
 // first edge of line 2 is no edge of the line. The 3D mesh is the 2D one
 // lifted to z = 7 with vertex i at x + 100 i, so that each vertex is known
 // by its x.
-struct MeshedSectionFixture
+struct ParametricLineMeshFixture
 {
     std::shared_ptr<Pattern> pattern = Tessaro::Test::MakeParametricLineTestPattern();
     std::shared_ptr<Shape2D> shape = Tessaro::Test::MakeParametricLineTestOpenShape(pattern);
-    std::vector<Vec2> mesh2D = {Vec2(0, 0), Vec2(5, 0), Vec2(10, 0), Vec2(11, 5), Vec2(10, 10), Vec2(5, 10),
-        Vec2(0, 10)};
+    std::vector<Vec2> mesh2D
+        = {Vec2(0, 0), Vec2(5, 0), Vec2(10, 0), Vec2(11, 5), Vec2(10, 10), Vec2(5, 10), Vec2(0, 10)};
 
-    MeshedSectionFixture()
+    ParametricLineMeshFixture()
     {
         std::vector<Vec3> mesh3D;
         for (std::size_t i = 0; i < mesh2D.size(); ++i) {
@@ -51,8 +51,7 @@ struct MeshedSectionFixture
     std::shared_ptr<class Line> LinePtr(std::size_t i) { return shape->GetLineList()[i]; }
 
     // A section from ratio rs of line ls to ratio re of line le.
-    std::shared_ptr<ParametricLineTestProbe> Section(std::size_t ls, float rs, std::size_t le, float re,
-                                                     bool forward)
+    std::shared_ptr<ParametricLineTestProbe> Section(std::size_t ls, float rs, std::size_t le, float re, bool forward)
     {
         auto section = MakeSharedObject<ParametricLineTestProbe>();
         section->Place(shape, LinePtr(ls), rs, LinePtr(le), re, forward);
@@ -64,7 +63,7 @@ struct MeshedSectionFixture
 
 TEST(ParametricLineMeshTest, MeshLengthWalksTheMeshBoundary)
 {
-    MeshedSectionFixture f;
+    ParametricLineMeshFixture f;
     const float bulge = Vec2(1.0f, 5.0f).Length();
     struct Case
     {
@@ -95,7 +94,7 @@ TEST(ParametricLineMeshTest, MeshLengthFallsBackToTheOutlineOrZero)
     {
         // The end edge lies behind the start on the start line: the walk
         // comes round to the start line first.
-        MeshedSectionFixture f;
+        ParametricLineMeshFixture f;
         auto section = f.Section(0, 0.875f, 0, 0.625f, true);
         EXPECT_FLOAT_EQ(section->GetMeshLength(), section->GetGlobalLength());
         EXPECT_GT(section->GetGlobalLength(), 0.0f);
@@ -103,20 +102,20 @@ TEST(ParametricLineMeshTest, MeshLengthFallsBackToTheOutlineOrZero)
     {
         // Every chain edge on its line: the outline's own length (15, where
         // the bulging mesh measures more).
-        MeshedSectionFixture f;
+        ParametricLineMeshFixture f;
         f.Line(2).GetMeshEdgeFlags() = {false, true, true};
         EXPECT_NEAR(f.Section(0, 0.25f, 1, 0.75f, true)->GetMeshLength(), 15.0f, 1e-4f);
     }
     {
         // A section of the pattern's own outline.
-        MeshedSectionFixture f;
+        ParametricLineMeshFixture f;
         auto section = MakeSharedObject<ParametricLineTestProbe>();
         const LineList& outline = f.pattern->GetLineList();
         section->Place(f.pattern, outline[0], 0.25f, outline[1], 0.75f, true);
         EXPECT_NEAR(section->GetMeshLength(), 15.0f, 1e-4f);
     }
     {
-        MeshedSectionFixture f;
+        ParametricLineMeshFixture f;
         f.Line(1).GetMeshPointIndices().clear();
         f.Line(1).GetAlternateMeshPointParams().clear();
         EXPECT_EQ(f.Section(0, 0.25f, 1, 0.75f, true)->GetMeshLength(), 0.0f) << "end line without a chain";
@@ -134,13 +133,14 @@ TEST(ParametricLineMeshTest, MeshLengthFallsBackToTheOutlineOrZero)
 
 TEST(ParametricLineMeshTest, PositionsOnThe3DMesh)
 {
-    MeshedSectionFixture f;
+    ParametricLineMeshFixture f;
     auto section = f.Section(0, 0.0f, 1, 1.0f, true);
     // Local 0.25 is ratio 0.5 of line 0: vertex 1 exactly.
-    ExpectVec3Near(section->Get3DPositionAt(0.25f), f.Vertex3D(1), "local 0.25");
+    ParametricLineMeshExpectNear(section->Get3DPositionAt(0.25f), f.Vertex3D(1), "local 0.25");
     // Local 0.125: halfway between vertices 0 and 1.
-    ExpectVec3Near(section->Get3DPositionAt(0.125f), (f.Vertex3D(0) + f.Vertex3D(1)) * 0.5f, "local 0.125");
-    ExpectVec3Near(section->Get3DPositionAt(1.0f), f.Vertex3D(4), "the end");
+    ParametricLineMeshExpectNear(
+        section->Get3DPositionAt(0.125f), (f.Vertex3D(0) + f.Vertex3D(1)) * 0.5f, "local 0.125");
+    ParametricLineMeshExpectNear(section->Get3DPositionAt(1.0f), f.Vertex3D(4), "the end");
 
     Vec3 point;
     std::int32_t a = -7;
@@ -149,12 +149,12 @@ TEST(ParametricLineMeshTest, PositionsOnThe3DMesh)
     ASSERT_TRUE(section->Get3DPositionAtListParam(5.0f / 12.0f, point, a, b, true));
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 3);
-    ExpectVec3Near(point, (f.Vertex3D(2) + f.Vertex3D(3)) * 0.5f, "list parameter 5/12");
+    ParametricLineMeshExpectNear(point, (f.Vertex3D(2) + f.Vertex3D(3)) * 0.5f, "list parameter 5/12");
 
     // 0.9 lies on line 2, outside the section: reported, outputs untouched.
     point = Vec3(1.0f, 2.0f, 3.0f);
     EXPECT_FALSE(section->Get3DPositionAtListParam(0.9f, point, a, b, true));
-    ExpectVec3Near(point, Vec3(1.0f, 2.0f, 3.0f), "outside the section");
+    ParametricLineMeshExpectNear(point, Vec3(1.0f, 2.0f, 3.0f), "outside the section");
 }
 
 TEST(ParametricLineMeshTest, PositionWithoutAMeshIsBelowTheFloor)
@@ -165,23 +165,23 @@ TEST(ParametricLineMeshTest, PositionWithoutAMeshIsBelowTheFloor)
         auto shape = Tessaro::Test::MakeParametricLineTestOpenShape(pattern);
         auto section = MakeSharedObject<ParametricLineTestProbe>();
         section->Place(shape, shape->GetLineList()[0], 0.0f, shape->GetLineList()[1], 1.0f, true);
-        ExpectVec3Near(section->Get3DPositionAt(0.3f), none, "no chains");
+        ParametricLineMeshExpectNear(section->Get3DPositionAt(0.3f), none, "no chains");
         std::vector<Vec3> samples;
         section->Sample3DPositions(samples, 2);
         ASSERT_EQ(samples.size(), 2u);
-        ExpectVec3Near(samples[0], Vec3(), "sample without a mesh");
+        ParametricLineMeshExpectNear(samples[0], Vec3(), "sample without a mesh");
     }
     {
         // The chains are there but the 3D mesh was never built.
-        MeshedSectionFixture f;
+        ParametricLineMeshFixture f;
         f.pattern->SetPositions3DFromList({});
-        ExpectVec3Near(f.Section(0, 0.0f, 1, 1.0f, true)->Get3DPositionAt(0.3f), none, "no 3D mesh");
+        ParametricLineMeshExpectNear(f.Section(0, 0.0f, 1, 1.0f, true)->Get3DPositionAt(0.3f), none, "no 3D mesh");
     }
 }
 
 TEST(ParametricLineMeshTest, SamplesRunEvenlyFromStartToEnd)
 {
-    MeshedSectionFixture f;
+    ParametricLineMeshFixture f;
     const Vec3 mid01 = (f.Vertex3D(0) + f.Vertex3D(1)) * 0.5f;
     const Vec3 mid34 = (f.Vertex3D(3) + f.Vertex3D(4)) * 0.5f;
     const Vec3 mid56 = (f.Vertex3D(5) + f.Vertex3D(6)) * 0.5f;
@@ -207,16 +207,17 @@ TEST(ParametricLineMeshTest, SamplesRunEvenlyFromStartToEnd)
         std::vector<Vec3> samples(1, Vec3(9.0f, 9.0f, 9.0f));
         f.Section(c.ls, c.rs, c.le, c.re, c.forward)->Sample3DPositions(samples, c.count);
         ASSERT_EQ(samples.size(), c.expected.size() + 1) << c.name;
-        ExpectVec3Near(samples[0], Vec3(9.0f, 9.0f, 9.0f), std::string(c.name) + ": earlier entry kept");
+        ParametricLineMeshExpectNear(samples[0], Vec3(9.0f, 9.0f, 9.0f), std::string(c.name) + ": earlier entry kept");
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
-            ExpectVec3Near(samples[i + 1], c.expected[i], std::string(c.name) + " sample " + std::to_string(i));
+            ParametricLineMeshExpectNear(
+                samples[i + 1], c.expected[i], std::string(c.name) + " sample " + std::to_string(i));
         }
     }
 }
 
 TEST(ParametricLineMeshTest, EndPositionsFollowTheChainTables)
 {
-    MeshedSectionFixture f;
+    ParametricLineMeshFixture f;
     // The 3D table of line 0 puts vertex 1 at 0.25: ratio 0.125 lies halfway
     // to it there, a quarter of the way by the 2D table.
     f.Line(0).GetMeshPointParams() = {0.0f, 0.25f, 1.0f};
@@ -224,21 +225,21 @@ TEST(ParametricLineMeshTest, EndPositionsFollowTheChainTables)
     Vec3 start;
     Vec3 end;
     section->Get3DEndPositions(start, end, false);
-    ExpectVec3Near(start, (f.Vertex3D(0) + f.Vertex3D(1)) * 0.5f, "start by the 3D table");
-    ExpectVec3Near(end, f.Vertex3D(4), "end");
+    ParametricLineMeshExpectNear(start, (f.Vertex3D(0) + f.Vertex3D(1)) * 0.5f, "start by the 3D table");
+    ParametricLineMeshExpectNear(end, f.Vertex3D(4), "end");
     section->Get3DEndPositions(start, end, true);
-    ExpectVec3Near(start, f.Vertex3D(0) * 0.75f + f.Vertex3D(1) * 0.25f, "start by the 2D table");
+    ParametricLineMeshExpectNear(start, f.Vertex3D(0) * 0.75f + f.Vertex3D(1) * 0.25f, "start by the 2D table");
 
     f.Line(1).GetMeshPointIndices().clear();
     start = end = Vec3(1.0f, 1.0f, 1.0f);
     section->Get3DEndPositions(start, end, true);
-    ExpectVec3Near(start, Vec3(1.0f, 1.0f, 1.0f), "untouched without an end chain");
-    ExpectVec3Near(end, Vec3(1.0f, 1.0f, 1.0f), "untouched without an end chain");
+    ParametricLineMeshExpectNear(start, Vec3(1.0f, 1.0f, 1.0f), "untouched without an end chain");
+    ParametricLineMeshExpectNear(end, Vec3(1.0f, 1.0f, 1.0f), "untouched without an end chain");
 }
 
 TEST(ParametricLineMeshTest, SampleSegmentAndFractionOnATable)
 {
-    MeshedSectionFixture f;
+    ParametricLineMeshFixture f;
     const std::shared_ptr<Line> line = f.LinePtr(0);
     line->GetMeshPointParams() = {0.0f, 0.25f, 1.0f};
     struct Case
@@ -250,9 +251,9 @@ TEST(ParametricLineMeshTest, SampleSegmentAndFractionOnATable)
     const Case cases[] = {
         {-0.1f, 0, 0.0f},
         {0.0f, 0, 0.0f},
-        {0.0002f, 0, 0.0f},     // within 0.001 of the segment start
+        {0.0002f, 0, 0.0f}, // within 0.001 of the segment start
         {0.125f, 0, 0.5f},
-        {0.2499f, 0, 1.0f},     // within 0.001 of the segment end
+        {0.2499f, 0, 1.0f}, // within 0.001 of the segment end
         {0.25f + 5e-6f, 1, 0.0f}, // a table entry hit within 1e-5
         {0.625f, 1, 0.5f},
         {1.0f, 1, 1.0f},
@@ -271,7 +272,7 @@ TEST(ParametricLineMeshTest, SampleSegmentAndFractionOnATable)
 
 TEST(ParametricLineMeshTest, AppendsChainPositionsInTravelOrder)
 {
-    MeshedSectionFixture f;
+    ParametricLineMeshFixture f;
     const std::shared_ptr<Line> line = f.LinePtr(1);
     struct Case
     {
@@ -296,7 +297,7 @@ TEST(ParametricLineMeshTest, AppendsChainPositionsInTravelOrder)
         section->Append3DSamples(c.from, c.to, out, c.bounded, line, f.pattern);
         ASSERT_EQ(out.size(), c.vertices.size()) << c.name;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            ExpectVec3Near(out[i], f.Vertex3D(c.vertices[i]), c.name);
+            ParametricLineMeshExpectNear(out[i], f.Vertex3D(c.vertices[i]), c.name);
         }
         section->Append3DSamples(c.from, c.to, out, c.bounded, line, nullptr);
         EXPECT_EQ(out.size(), c.vertices.size()) << c.name << ": nothing without a pattern";
@@ -306,7 +307,7 @@ TEST(ParametricLineMeshTest, AppendsChainPositionsInTravelOrder)
 // Segments of 3D length 1 and 3: the fraction table is 0, 0.25, 1.
 TEST(ParametricLineMeshTest, SegmentAtAFractionOfA3DPolyline)
 {
-    MeshedSectionFixture f;
+    ParametricLineMeshFixture f;
     const std::vector<Vec3> points = {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 3, 0)};
     struct Case
     {
@@ -328,8 +329,7 @@ TEST(ParametricLineMeshTest, SegmentAtAFractionOfA3DPolyline)
         EXPECT_EQ(forward->FindSegmentAtFraction(c.x, points), c.forward) << "x " << c.x;
     }
     EXPECT_EQ(forward->FindSegmentAtFraction(0.5f, {Vec3(1, 1, 1)}), 0u);
-    EXPECT_EQ(forward->FindSegmentAtFraction(0.5f, {Vec3(1, 1, 1), Vec3(1, 1, 1), Vec3(1, 1, 1)}), 0u)
-        << "no length";
+    EXPECT_EQ(forward->FindSegmentAtFraction(0.5f, {Vec3(1, 1, 1), Vec3(1, 1, 1), Vec3(1, 1, 1)}), 0u) << "no length";
 }
 
 } // namespace

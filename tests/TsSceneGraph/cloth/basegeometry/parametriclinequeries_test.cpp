@@ -12,21 +12,22 @@ namespace {
 
 using Test::ParametricLineTestProbe;
 
-void ExpectVec2Near(const Vec2& actual, const Vec2& expected, const std::string& what, float tolerance = 1e-4f)
+void ParametricLineQueryExpectNear(
+    const Vec2& actual, const Vec2& expected, const std::string& what, float tolerance = 1e-4f)
 {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
     EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
 }
 
-std::shared_ptr<ParametricLineTestProbe> QuerySection(const std::shared_ptr<Shape2D>& shape, std::size_t ls,
-                                                      float rs, std::size_t le, float re, bool forward)
+std::shared_ptr<ParametricLineTestProbe> ParametricLineQuerySection(
+    const std::shared_ptr<Shape2D>& shape, std::size_t ls, float rs, std::size_t le, float re, bool forward)
 {
     auto section = MakeSharedObject<ParametricLineTestProbe>();
     section->Place(shape, shape->GetLineList()[ls], rs, shape->GetLineList()[le], re, forward);
     return section;
 }
 
-Mat3 QueryMatrix(float degrees, const Vec2& offset)
+Mat3 ParametricLineQueryMatrix(float degrees, const Vec2& offset)
 {
     const float radians = degrees * 3.14159265358979f / 180.0f;
     Mat3 m;
@@ -40,7 +41,7 @@ Mat3 QueryMatrix(float degrees, const Vec2& offset)
 }
 
 // The square of side 10 wound counter-clockwise (or clockwise) as a pattern.
-std::shared_ptr<Pattern> QuerySquare(bool counterClockwise, float side = 10.0f)
+std::shared_ptr<Pattern> ParametricLineQuerySquare(bool counterClockwise, float side = 10.0f)
 {
     if (counterClockwise) {
         return Tessaro::Test::MakeOutlineTestShape<Pattern>({{0, 0}, {side, 0}, {side, side}, {0, side}}, true);
@@ -50,13 +51,13 @@ std::shared_ptr<Pattern> QuerySquare(bool counterClockwise, float side = 10.0f)
 
 TEST(ParametricLineQueriesTest, WindingOfTheOutline)
 {
-    EXPECT_TRUE(QuerySquare(true)->IsCounterClockwise(false));
-    EXPECT_FALSE(QuerySquare(false)->IsCounterClockwise(false));
+    EXPECT_TRUE(ParametricLineQuerySquare(true)->IsCounterClockwise(false));
+    EXPECT_FALSE(ParametricLineQuerySquare(false)->IsCounterClockwise(false));
     EXPECT_FALSE(Tessaro::Test::MakeOutlineTestShape({{0, 0}, {10, 0}, {10, 10}}, false)->IsCounterClockwise(false))
         << "open outline";
 
     // A mirroring placement winds the other way on the pattern window.
-    auto mirrored = QuerySquare(true);
+    auto mirrored = ParametricLineQuerySquare(true);
     Mat3 mirror;
     mirror[0] = -1.0f;
     mirrored->SetLocalMatrix(mirror);
@@ -66,7 +67,7 @@ TEST(ParametricLineQueriesTest, WindingOfTheOutline)
 
 TEST(ParametricLineQueriesTest, PolylineCornersAndMergedSamples)
 {
-    auto square = QuerySquare(true);
+    auto square = ParametricLineQuerySquare(true);
     struct Case
     {
         const char* name;
@@ -89,31 +90,32 @@ TEST(ParametricLineQueriesTest, PolylineCornersAndMergedSamples)
     for (const Case& c : cases) {
         std::vector<Vec2> points;
         std::vector<std::int32_t> kinds;
-        ASSERT_TRUE(QuerySection(square, c.ls, c.rs, c.le, c.re, c.forward)->GetPolyline(points, kinds)) << c.name;
+        ASSERT_TRUE(ParametricLineQuerySection(square, c.ls, c.rs, c.le, c.re, c.forward)->GetPolyline(points, kinds))
+            << c.name;
         ASSERT_EQ(points.size(), c.points.size()) << c.name;
         EXPECT_EQ(kinds, std::vector<std::int32_t>(c.points.size(), 0)) << c.name;
         for (std::size_t i = 0; i < points.size(); ++i) {
-            ExpectVec2Near(points[i], c.points[i], std::string(c.name) + " point " + std::to_string(i));
+            ParametricLineQueryExpectNear(points[i], c.points[i], std::string(c.name) + " point " + std::to_string(i));
         }
     }
 
     // Under the pattern's placement.
-    square->SetLocalMatrix(QueryMatrix(90.0f, Vec2(100.0f, 0.0f)));
+    square->SetLocalMatrix(ParametricLineQueryMatrix(90.0f, Vec2(100.0f, 0.0f)));
     std::vector<Vec2> points;
     std::vector<std::int32_t> kinds;
-    ASSERT_TRUE(QuerySection(square, 0, 0.2f, 0, 0.8f, true)->GetPolyline(points, kinds));
+    ASSERT_TRUE(ParametricLineQuerySection(square, 0, 0.2f, 0, 0.8f, true)->GetPolyline(points, kinds));
     ASSERT_EQ(points.size(), 2u);
-    ExpectVec2Near(points[0], Vec2(100.0f, 2.0f), "placed start");
-    ExpectVec2Near(points[1], Vec2(100.0f, 8.0f), "placed end");
+    ParametricLineQueryExpectNear(points[0], Vec2(100.0f, 2.0f), "placed start");
+    ParametricLineQueryExpectNear(points[1], Vec2(100.0f, 8.0f), "placed end");
 
     // The joint (5, 0.05) lies 0.05 off the chord of its neighbours: merged.
     auto bent = Tessaro::Test::MakeOutlineTestShape({{0, 0}, {5, 0.05f}, {10, 0}}, false);
     points.clear();
     kinds.clear();
-    ASSERT_TRUE(QuerySection(bent, 0, 0.0f, 1, 1.0f, true)->GetPolyline(points, kinds));
+    ASSERT_TRUE(ParametricLineQuerySection(bent, 0, 0.0f, 1, 1.0f, true)->GetPolyline(points, kinds));
     ASSERT_EQ(points.size(), 2u);
-    ExpectVec2Near(points[1], Vec2(10.0f, 0.0f), "merged end");
-    EXPECT_EQ(kinds, (std::vector<std::int32_t>{0, 0}));
+    ParametricLineQueryExpectNear(points[1], Vec2(10.0f, 0.0f), "merged end");
+    EXPECT_EQ(kinds, (std::vector<std::int32_t> {0, 0}));
 }
 
 TEST(ParametricLineQueriesTest, PolylineOfACurveKeepsItsSamples)
@@ -130,7 +132,7 @@ TEST(ParametricLineQueriesTest, PolylineOfACurveKeepsItsSamples)
 
     std::vector<Vec2> points;
     std::vector<std::int32_t> kinds;
-    ASSERT_TRUE(QuerySection(shape, 0, 0.0f, 0, 1.0f, true)->GetPolyline(points, kinds));
+    ASSERT_TRUE(ParametricLineQuerySection(shape, 0, 0.0f, 0, 1.0f, true)->GetPolyline(points, kinds));
     ASSERT_GE(points.size(), 3u);
     EXPECT_EQ(kinds.front(), 0);
     EXPECT_EQ(kinds.back(), 0);
@@ -140,15 +142,15 @@ TEST(ParametricLineQueriesTest, PolylineOfACurveKeepsItsSamples)
     for (const Vec2& point : points) {
         EXPECT_NEAR(point.Length(), 10.0f, 0.05f);
     }
-    ExpectVec2Near(points.front(), Vec2(10.0f, 0.0f), "start");
-    ExpectVec2Near(points.back(), Vec2(0.0f, 10.0f), "end");
+    ParametricLineQueryExpectNear(points.front(), Vec2(10.0f, 0.0f), "start");
+    ParametricLineQueryExpectNear(points.back(), Vec2(0.0f, 10.0f), "end");
 }
 
 TEST(ParametricLineQueriesTest, ClosestPointStaysInTheSection)
 {
-    auto square = QuerySquare(true);
+    auto square = ParametricLineQuerySquare(true);
     // From (2, 0) round the corner to (10, 5): 13 long.
-    auto section = QuerySection(square, 0, 0.2f, 1, 0.5f, true);
+    auto section = ParametricLineQuerySection(square, 0, 0.2f, 1, 0.5f, true);
     struct Case
     {
         const char* name;
@@ -166,7 +168,7 @@ TEST(ParametricLineQueriesTest, ClosestPointStaysInTheSection)
         Vec2 closest;
         float t = -1.0f;
         ASSERT_TRUE(section->GetClosestPoint(c.point, closest, t)) << c.name;
-        ExpectVec2Near(closest, c.closest, c.name);
+        ParametricLineQueryExpectNear(closest, c.closest, c.name);
         EXPECT_NEAR(t, c.t, 1e-4f) << c.name;
     }
 
@@ -183,22 +185,28 @@ TEST(ParametricLineQueriesTest, NormalPointsIntoTheMaterialForBothWindings)
     const Vec2 corner(-std::sqrt(0.5f), std::sqrt(0.5f));
     // The bottom edge runs (0,0)->(10,0) on the counter-clockwise square and
     // (10,0)->(0,0) on the clockwise one (its line 3).
-    auto ccw = QuerySquare(true);
-    auto cw = QuerySquare(false);
-    ExpectVec2Near(QuerySection(ccw, 0, 0.2f, 0, 0.8f, true)->GetNormalAt(0.5f), inward, "counter-clockwise");
-    ExpectVec2Near(QuerySection(cw, 3, 0.2f, 3, 0.8f, true)->GetNormalAt(0.5f), inward, "clockwise");
-    ExpectVec2Near(QuerySection(ccw, 0, 0.2f, 0, 0.8f, true)->GetNormalAt(0.0f), inward, "at the start");
-    ExpectVec2Near(QuerySection(ccw, 0, 0.2f, 0, 0.8f, true)->GetNormalAt(1.0f), inward, "at the end");
+    auto ccw = ParametricLineQuerySquare(true);
+    auto cw = ParametricLineQuerySquare(false);
+    ParametricLineQueryExpectNear(
+        ParametricLineQuerySection(ccw, 0, 0.2f, 0, 0.8f, true)->GetNormalAt(0.5f), inward, "counter-clockwise");
+    ParametricLineQueryExpectNear(
+        ParametricLineQuerySection(cw, 3, 0.2f, 3, 0.8f, true)->GetNormalAt(0.5f), inward, "clockwise");
+    ParametricLineQueryExpectNear(
+        ParametricLineQuerySection(ccw, 0, 0.2f, 0, 0.8f, true)->GetNormalAt(0.0f), inward, "at the start");
+    ParametricLineQueryExpectNear(
+        ParametricLineQuerySection(ccw, 0, 0.2f, 0, 0.8f, true)->GetNormalAt(1.0f), inward, "at the end");
     // At a corner inside the section the two edges' normals are averaged.
-    ExpectVec2Near(QuerySection(ccw, 0, 0.5f, 1, 0.5f, true)->GetNormalAt(0.5f), corner, "corner");
+    ParametricLineQueryExpectNear(
+        ParametricLineQuerySection(ccw, 0, 0.5f, 1, 0.5f, true)->GetNormalAt(0.5f), corner, "corner");
 
-    ExpectVec2Near(QuerySection(ccw, 0, 0.5f, 0, 0.5f + 1e-7f, true)->GetNormalAt(0.5f), Vec2(0, 0), "no length");
+    ParametricLineQueryExpectNear(
+        ParametricLineQuerySection(ccw, 0, 0.5f, 0, 0.5f + 1e-7f, true)->GetNormalAt(0.5f), Vec2(0, 0), "no length");
 }
 
 TEST(ParametricLineQueriesTest, LineOfTheSectionAtAListParameter)
 {
-    auto square = QuerySquare(true);
-    auto section = QuerySection(square, 0, 0.5f, 1, 0.5f, true);
+    auto square = ParametricLineQuerySquare(true);
+    auto section = ParametricLineQuerySection(square, 0, 0.5f, 1, 0.5f, true);
     EXPECT_EQ(section->FindLineInSection(0.1f), square->GetLineList()[0]);
     EXPECT_EQ(section->FindLineInSection(0.3f), square->GetLineList()[1]);
     // Line 2 is not part of the section: reported, no line.
@@ -207,7 +215,7 @@ TEST(ParametricLineQueriesTest, LineOfTheSectionAtAListParameter)
 
 TEST(ParametricLineQueriesTest, ContainsBothParametersAndTheirMiddle)
 {
-    auto closed = QuerySquare(true);
+    auto closed = ParametricLineQuerySquare(true);
     auto pattern = Tessaro::Test::MakeParametricLineTestPattern();
     auto open = Tessaro::Test::MakeParametricLineTestOpenShape(pattern);
     struct Case
@@ -246,25 +254,26 @@ TEST(ParametricLineQueriesTest, ContainsBothParametersAndTheirMiddle)
 
 TEST(ParametricLineQueriesTest, AlignmentLaysTheOtherPatternEdgeToEdge)
 {
-    auto own = QuerySquare(true);
+    auto own = ParametricLineQuerySquare(true);
     // Own right edge, run downwards.
-    auto ownSection = QuerySection(own, 1, 1.0f, 1, 0.0f, false);
+    auto ownSection = ParametricLineQuerySection(own, 1, 1.0f, 1, 0.0f, false);
     {
         // The other square's left edge (its line 3, run downwards) placed at
         // (30, 5): moved by (-20, -5) it sits against the right edge.
-        auto other = QuerySquare(true);
-        other->SetLocalMatrix(QueryMatrix(0.0f, Vec2(30.0f, 5.0f)));
-        auto otherSection = QuerySection(other, 3, 0.0f, 3, 1.0f, true);
+        auto other = ParametricLineQuerySquare(true);
+        other->SetLocalMatrix(ParametricLineQueryMatrix(0.0f, Vec2(30.0f, 5.0f)));
+        auto otherSection = ParametricLineQuerySection(other, 3, 0.0f, 3, 1.0f, true);
         Mat3 matrix;
         float angle = -1.0f;
         ASSERT_TRUE(ownSection->ComputeAlignment(otherSection, Vec2(30.0f, 9.0f), matrix, angle, 0.01f, true));
         EXPECT_NEAR(angle, 0.0f, 1e-3f);
-        ExpectVec2Near(matrix.TransformPoint(Vec2(30.0f, 9.0f)), Vec2(10.0f, 4.0f), "picked point");
-        ExpectVec2Near(matrix.TransformPoint(Vec2(35.0f, 10.0f)), Vec2(15.0f, 5.0f), "other pattern's inside");
+        ParametricLineQueryExpectNear(matrix.TransformPoint(Vec2(30.0f, 9.0f)), Vec2(10.0f, 4.0f), "picked point");
+        ParametricLineQueryExpectNear(
+            matrix.TransformPoint(Vec2(35.0f, 10.0f)), Vec2(15.0f, 5.0f), "other pattern's inside");
 
         // Picked on the own line running upwards, the other edge lands 4
         // units too high to fit.
-        auto upward = QuerySection(own, 1, 0.0f, 1, 1.0f, true);
+        auto upward = ParametricLineQuerySection(own, 1, 0.0f, 1, 1.0f, true);
         EXPECT_FALSE(upward->ComputeAlignment(otherSection, Vec2(30.0f, 9.0f), matrix, angle, 0.01f, true));
         EXPECT_TRUE(upward->ComputeAlignment(otherSection, Vec2(30.0f, 9.0f), matrix, angle, 0.01f, false));
     }
@@ -272,16 +281,17 @@ TEST(ParametricLineQueriesTest, AlignmentLaysTheOtherPatternEdgeToEdge)
         // The other square turned by 90 degrees: its bottom edge becomes
         // the line x = 30 with the material on the left. Laid against the
         // own right edge it is turned round.
-        auto other = QuerySquare(true);
-        other->SetLocalMatrix(QueryMatrix(90.0f, Vec2(30.0f, 0.0f)));
-        auto otherSection = QuerySection(other, 0, 0.0f, 0, 1.0f, true);
-        auto upward = QuerySection(own, 1, 0.0f, 1, 1.0f, true);
+        auto other = ParametricLineQuerySquare(true);
+        other->SetLocalMatrix(ParametricLineQueryMatrix(90.0f, Vec2(30.0f, 0.0f)));
+        auto otherSection = ParametricLineQuerySection(other, 0, 0.0f, 0, 1.0f, true);
+        auto upward = ParametricLineQuerySection(own, 1, 0.0f, 1, 1.0f, true);
         Mat3 matrix;
         float angle = -1.0f;
         ASSERT_TRUE(upward->ComputeAlignment(otherSection, Vec2(30.0f, 4.0f), matrix, angle, 0.01f, false));
         EXPECT_NEAR(angle, 180.0f, 1e-3f);
-        ExpectVec2Near(matrix.TransformPoint(Vec2(30.0f, 4.0f)), Vec2(10.0f, 4.0f), "picked point");
-        ExpectVec2Near(matrix.TransformPoint(Vec2(25.0f, 4.0f)), Vec2(15.0f, 4.0f), "other pattern's inside");
+        ParametricLineQueryExpectNear(matrix.TransformPoint(Vec2(30.0f, 4.0f)), Vec2(10.0f, 4.0f), "picked point");
+        ParametricLineQueryExpectNear(
+            matrix.TransformPoint(Vec2(25.0f, 4.0f)), Vec2(15.0f, 4.0f), "other pattern's inside");
     }
     Mat3 matrix;
     float angle = 0.0f;
@@ -309,10 +319,10 @@ TEST(ParametricLineQueriesTest, ProjectedDirection)
         {"hole wound clockwise", true, false, false, false, true, false},
     };
     for (const Case& c : cases) {
-        auto shape = QuerySquare(c.counterClockwise);
+        auto shape = ParametricLineQuerySquare(c.counterClockwise);
         shape->SetHole(c.hole);
         for (const bool forward : {true, false}) {
-            auto section = QuerySection(shape, 0, 0.2f, 0, 0.8f, forward);
+            auto section = ParametricLineQuerySection(shape, 0, 0.2f, 0, 0.8f, forward);
             EXPECT_EQ(section->ChooseProjectedDirection(c.flag, c.targetIsNotPattern, c.enabled),
                 c.turned ? !forward : forward)
                 << c.name << (forward ? " forward" : " backward");
@@ -324,10 +334,10 @@ TEST(ParametricLineQueriesTest, ProjectionOntoAnotherShape)
 {
     // The source square sits at (100, 0) on the pattern window; the target
     // square holds its own outline there.
-    auto source = QuerySquare(true);
-    source->SetLocalMatrix(QueryMatrix(0.0f, Vec2(100.0f, 0.0f)));
+    auto source = ParametricLineQuerySquare(true);
+    source->SetLocalMatrix(ParametricLineQueryMatrix(0.0f, Vec2(100.0f, 0.0f)));
     auto target = Tessaro::Test::MakeOutlineTestShape<Pattern>({{100, 0}, {110, 0}, {110, 10}, {100, 10}}, true);
-    auto sourceSection = QuerySection(source, 0, 0.5f, 1, 0.5f, true);
+    auto sourceSection = ParametricLineQuerySection(source, 0, 0.5f, 1, 0.5f, true);
 
     auto copy = MakeSharedObject<ParametricLineTestProbe>();
     ASSERT_TRUE(copy->ProjectFrom(target, sourceSection, 0.0f, 1.0f, true, false));
@@ -348,9 +358,9 @@ TEST(ParametricLineQueriesTest, ProjectionOntoAnotherShape)
     EXPECT_EQ(untouched->GetShape(), nullptr);
 
     // A target whose whole outline (40) is too short for a 60 long stretch.
-    auto big = QuerySquare(true, 100.0f);
+    auto big = ParametricLineQuerySquare(true, 100.0f);
     auto small = Tessaro::Test::MakeOutlineTestShape<Pattern>({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
-    auto longSection = QuerySection(big, 0, 0.1f, 0, 0.7f, true);
+    auto longSection = ParametricLineQuerySection(big, 0, 0.1f, 0, 0.7f, true);
     EXPECT_FALSE(copy->ProjectFrom(small, longSection, 0.0f, 1.0f, true, false));
 }
 
@@ -358,7 +368,7 @@ TEST(ParametricLineQueriesTest, ProjectionOntoAnotherShape)
 // corners 1 and 2 are partners of each other.
 TEST(ParametricLineQueriesTest, TwoFixedPointsOnTheFoldOfAHalfSymmetricPattern)
 {
-    auto square = QuerySquare(true);
+    auto square = ParametricLineQuerySquare(true);
     square->EnableHalfSymmetry(false);
     const PointList& corners = square->GetPointList();
     corners[1]->LinkSymmetricPartner(corners[2]);
@@ -381,16 +391,18 @@ TEST(ParametricLineQueriesTest, TwoFixedPointsOnTheFoldOfAHalfSymmetricPattern)
         {"backward from the middle of line 3", 3, 0.5f, 1, 0.5f, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(QuerySection(square, c.ls, c.rs, c.le, c.re, c.forward)->HasTwoFixedPoints(), c.expected)
+        EXPECT_EQ(
+            ParametricLineQuerySection(square, c.ls, c.rs, c.le, c.re, c.forward)->HasTwoFixedPoints(), c.expected)
             << c.name;
     }
 
     square->DisableHalfSymmetry(false);
-    EXPECT_FALSE(QuerySection(square, 0, 0.05f, 3, 0.5f, true)->HasTwoFixedPoints()) << "not half-symmetric";
+    EXPECT_FALSE(ParametricLineQuerySection(square, 0, 0.05f, 3, 0.5f, true)->HasTwoFixedPoints())
+        << "not half-symmetric";
     auto pattern = Tessaro::Test::MakeParametricLineTestPattern();
     pattern->EnableHalfSymmetry(false);
     auto inner = Tessaro::Test::MakeParametricLineTestOpenShape(pattern);
-    EXPECT_FALSE(QuerySection(inner, 0, 0.05f, 2, 0.5f, true)->HasTwoFixedPoints()) << "not on a pattern";
+    EXPECT_FALSE(ParametricLineQuerySection(inner, 0, 0.05f, 2, 0.5f, true)->HasTwoFixedPoints()) << "not on a pattern";
 }
 
 } // namespace
