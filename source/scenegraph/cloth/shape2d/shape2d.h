@@ -2,6 +2,7 @@
 
 #include "scenegraph/cloth/basegeometry/linelist.h"
 #include "scenegraph/cloth/basegeometry/pointlist.h"
+#include "scenegraph/cloth/pattern/meshing/segment.h"
 #include "scenegraph/cloth/stitch/thickparametriclinelist.h"
 #include "scenegraph/cloth/symmetry/instance.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
@@ -66,11 +67,16 @@ public:
     LineList& GetLineList() { return listLine; }
     const LineList& GetLineList() const { return listLine; }
 
+    // Boundary segments of the outline, in outline order (owned).
+    SegmentList& GetSegmentList() { return listSegment; }
+    const SegmentList& GetSegmentList() const { return listSegment; }
+
 protected:
     PointList listPoint;
     LineList listLine;
     ThickParametricLineList listDecorStitch;
     ThickParametricLineList listOuterPuckering;
+    SegmentList listSegment;
     std::weak_ptr<Pattern> wpParentPattern;
     std::weak_ptr<Point> wpPickedPoint;
     std::weak_ptr<Line> wpPickedLine;
