@@ -261,6 +261,9 @@ public:
     bool Overlaps(const std::shared_ptr<ParametricLine>& other, bool temp) const;
     // Whether the outline line lies (partly) under the section.
     bool OverlapsLine(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& line) const;
+    // Whether the other shape's outline crosses the section (selectedOnly:
+    // counting only the selected lines of this line's shape).
+    bool IsCrossedByShape(const std::shared_ptr<Shape2D>& other, bool selectedOnly) const;
     // Both ends sit on points of the outline (ratios within 1e-5 of 0 or 1).
     bool EndsAtLinePoints() const;
     // Whether the section's first end in outline order is where one of the

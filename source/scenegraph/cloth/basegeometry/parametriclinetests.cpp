@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Tessaro {
 
@@ -80,6 +81,18 @@ bool ParametricLine::OverlapsLine(const std::shared_ptr<Shape2D>& owner, const s
         }
     }
     return false;
+}
+
+bool ParametricLine::IsCrossedByShape(const std::shared_ptr<Shape2D>& other, bool selectedOnly) const
+{
+    const std::shared_ptr<Shape2D> owner = shape.lock();
+    if (!owner || !other) {
+        return false;
+    }
+    std::set<float> crossings;
+    owner->CollectCrossingParams(other, selectedOnly, crossings);
+    return std::any_of(
+        crossings.begin(), crossings.end(), [this](float p) { return ContainsParam(p, true, false); });
 }
 
 bool ParametricLine::EndsAtLinePoints() const

@@ -9,6 +9,7 @@
 #include "scenegraph/sceneobject/transformer2d.h"
 
 #include <memory>
+#include <set>
 
 namespace Tessaro {
 
@@ -70,6 +71,11 @@ public:
     // Boundary segments of the outline, in outline order (owned).
     SegmentList& GetSegmentList() { return listSegment; }
     const SegmentList& GetSegmentList() const { return listSegment; }
+    // Adds the list parameters of this outline at which its lines (only the
+    // selected ones with selectedOnly) cross the other shape's outline, both
+    // placed by their global matrices; a value within 1e-5 of one already in
+    // the set is not added.
+    void CollectCrossingParams(const std::shared_ptr<Shape2D>& other, bool selectedOnly, std::set<float>& out) const;
 
 protected:
     PointList listPoint;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Tessaro {
 namespace {
 
@@ -84,6 +86,42 @@ TEST_F(ParametricLinePredicateTest, OverlapsLineFindsLinesUnderTheSection)
     }
     auto other = MakeParametricLineTestPattern();
     EXPECT_FALSE(MakeParametricLineByParams(pattern, 0.0f, 1.0f, true)->OverlapsLine(other, lines[0]));
+}
+
+TEST_F(ParametricLinePredicateTest, CrossingShapeMustCrossTheSectionItself)
+{
+    // A strip from x = 3 to x = 7 across the bottom line, placed by its
+    // matrix: it crosses the outline at list parameters 0.075 and 0.175.
+    auto strip = MakeOutlineTestShape({{0, -5}, {4, -5}, {4, 5}, {0, 5}}, true);
+    Mat3 shift;
+    shift[6] = 3.0f;
+    strip->SetLocalMatrix(shift);
+    std::set<float> crossings;
+    pattern->CollectCrossingParams(strip, false, crossings);
+    ASSERT_EQ(crossings.size(), 2u);
+    EXPECT_NEAR(*crossings.begin(), 0.075f, 1e-5f);
+    EXPECT_NEAR(*crossings.rbegin(), 0.175f, 1e-5f);
+
+    struct Case
+    {
+        float s;
+        float e;
+        bool forward;
+        bool expected;
+    };
+    const Case cases[] = {
+        {0.1f, 0.2f, true, true},
+        {0.3f, 0.5f, true, false},
+        {0.3f, 0.5f, false, true}, // backward round the closing point
+        {0.0f, 0.075f, true, true}, // an end on the crossing counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.s << "-" << c.e << " forward " << c.forward);
+        EXPECT_EQ(MakeParametricLineByParams(pattern, c.s, c.e, c.forward)->IsCrossedByShape(strip, false),
+            c.expected);
+    }
+    // Counting only selected lines: none is selected.
+    EXPECT_FALSE(MakeParametricLineByParams(pattern, 0.1f, 0.2f, true)->IsCrossedByShape(strip, true));
 }
 
 TEST_F(ParametricLinePredicateTest, EndsAtLinePointsWithinTolerance)
