@@ -256,6 +256,32 @@ public:
     static void SelectLines(
         const std::vector<std::shared_ptr<ParametricLine>>& lines, bool toggle, bool clearFirst);
 
+    // --- Predicates (they change nothing; expired references make them false).
+    // Whether the two sections on one shape share more than an end point.
+    bool Overlaps(const std::shared_ptr<ParametricLine>& other, bool temp) const;
+    // Whether the outline line lies (partly) under the section.
+    bool OverlapsLine(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& line) const;
+    // Whether the other shape's outline crosses the section (selectedOnly:
+    // counting only the selected lines of this line's shape).
+    bool IsCrossedByShape(const std::shared_ptr<Shape2D>& other, bool selectedOnly) const;
+    // Both ends sit on points of the outline (ratios within 1e-5 of 0 or 1).
+    bool EndsAtLinePoints() const;
+    // Whether the section's first end in outline order is where one of the
+    // shape's boundary segments starts; true while the shape has none.
+    bool StartsAtSegment(bool temp) const;
+    // Every line of the shape is straight and the lines under the section
+    // run along one direction.
+    bool IsStraightSection() const;
+    bool HasLines() const { return !startLine.expired() && !endLine.expired(); }
+    // Whether other is this line's partner: mirrored (symmetric) or an
+    // instance copy. sameAlso accepts a symmetric partner placed the same way.
+    bool isLinked(const std::shared_ptr<ParametricLine>& other, bool symmetric, bool instance, bool sameAlso) const;
+    bool IsSymmetricTo(const std::shared_ptr<ParametricLine>& other, bool sameAlso) const
+    {
+        return isLinked(other, true, false, sameAlso);
+    }
+    bool IsLinkedTo(const std::shared_ptr<ParametricLine>& other) const { return isLinked(other, false, true, false); }
+
     // ===== Placement copy used by sewing (parametriclinecopy.cpp) =====
     // Gives target the source's shape, lines, ratios, direction and colour;
     // nothing when either is empty.

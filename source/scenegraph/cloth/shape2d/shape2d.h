@@ -2,12 +2,14 @@
 
 #include "scenegraph/cloth/basegeometry/linelist.h"
 #include "scenegraph/cloth/basegeometry/pointlist.h"
+#include "scenegraph/cloth/pattern/meshing/segment.h"
 #include "scenegraph/cloth/stitch/thickparametriclinelist.h"
 #include "scenegraph/cloth/symmetry/instance.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/sceneobject/transformer2d.h"
 
 #include <memory>
+#include <set>
 
 namespace Tessaro {
 
@@ -66,6 +68,15 @@ public:
     LineList& GetLineList() { return listLine; }
     const LineList& GetLineList() const { return listLine; }
 
+    // Boundary segments of the outline, in outline order (owned).
+    SegmentList& GetSegmentList() { return listSegment; }
+    const SegmentList& GetSegmentList() const { return listSegment; }
+    // Adds the list parameters of this outline at which its lines (only the
+    // selected ones with selectedOnly) cross the other shape's outline, both
+    // placed by their global matrices; a value within 1e-5 of one already in
+    // the set is not added.
+    void CollectCrossingParams(const std::shared_ptr<Shape2D>& other, bool selectedOnly, std::set<float>& out) const;
+
     // --- Winding and holes (shape2dorientation.cpp).
     // The closed outline runs counter-clockwise in the shape's own frame, or
     // under its global matrix with global (a mirroring matrix turns it);
@@ -82,6 +93,7 @@ protected:
     LineList listLine;
     ThickParametricLineList listDecorStitch;
     ThickParametricLineList listOuterPuckering;
+    SegmentList listSegment;
     std::weak_ptr<Pattern> wpParentPattern;
     std::weak_ptr<Point> wpPickedPoint;
     std::weak_ptr<Line> wpPickedLine;
