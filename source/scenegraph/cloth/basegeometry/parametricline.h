@@ -306,10 +306,117 @@ public:
     // patterns and their inner shapes.
     bool AssignFromXMLRecordInList(const ParametricLineXMLRecord& record, const std::shared_ptr<IPatternEditor>& editor);
     void AssignFromXMLRecordOnShape(const ParametricLineXMLRecord& record, const std::shared_ptr<Shape2D>& onShape);
+    // --- Predicates (they change nothing; expired references make them false).
+    // Whether the two sections on one shape share more than an end point.
+    bool Overlaps(const std::shared_ptr<ParametricLine>& other, bool temp) const;
+    // Whether the outline line lies (partly) under the section.
+    bool OverlapsLine(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& line) const;
+    // Whether the other shape's outline crosses the section (selectedOnly:
+    // counting only the selected lines of this line's shape).
+    bool IsCrossedByShape(const std::shared_ptr<Shape2D>& other, bool selectedOnly) const;
+    // Both ends sit on points of the outline (ratios within 1e-5 of 0 or 1).
+    bool EndsAtLinePoints() const;
+    // Whether the section's first end in outline order is where one of the
+    // shape's boundary segments starts; true while the shape has none.
+    bool StartsAtSegment(bool temp) const;
+    // Every line of the shape is straight and the lines under the section
+    // run along one direction.
+    bool IsStraightSection() const;
+    bool HasLines() const { return !startLine.expired() && !endLine.expired(); }
+    // Whether other is this line's partner: mirrored (symmetric) or an
+    // instance copy. sameAlso accepts a symmetric partner placed the same way.
+    bool isLinked(const std::shared_ptr<ParametricLine>& other, bool symmetric, bool instance, bool sameAlso) const;
+    bool IsSymmetricTo(const std::shared_ptr<ParametricLine>& other, bool sameAlso) const
+    {
+        return isLinked(other, true, false, sameAlso);
+    }
+    bool IsLinkedTo(const std::shared_ptr<ParametricLine>& other) const { return isLinked(other, false, true, false); }
+
     // ===== Placement copy used by sewing (parametriclinecopy.cpp) =====
     // Gives target the source's shape, lines, ratios, direction and colour;
     // nothing when either is empty.
     static void CopyFrom(const std::shared_ptr<ParametricLine>& target, const std::shared_ptr<ParametricLine>& source);
+
+    // --- On the pattern mesh (parametriclinemesh.cpp): lengths and 3D
+    // positions read from the mesh-edge chains of the outline lines and the
+    // pattern's 2D and 3D mesh vertices. Chain entries come from the garment
+    // file: one that the mesh does not hold counts as no mesh point.
+
+    // Length along the 2D mesh boundary; the global length for a section on
+    // a pattern, for a loop, or when every line's chain lies on its line. 0
+    // without a shape, a pattern, its lines or their mesh edges.
+    float GetMeshLength() const;
+    // The 3D point at list parameter p on the mesh edge that holds it (the
+    // 2D parameter tables with use2D), and the edge's two mesh vertices. No
+    // line of the section holding p is reported; then, as without a mesh,
+    // false with the outputs untouched.
+    bool Get3DPositionAtListParam(float p, Vec3& outPoint, std::int32_t& outA, std::int32_t& outB,
+                                  bool use2D) const;
+    // The 3D point at local parameter t; (0, -100, 0) when there is none.
+    Vec3 Get3DPositionAt(float t) const;
+    // Appends count 3D points evenly spaced from the start to the end (a
+    // single one at the start); (0, 0, 0) stands for a point off the mesh.
+    void Sample3DPositions(std::vector<Vec3>& out, std::uint32_t count) const;
+    // The 3D points at both ends, placed on the start and end lines' chains;
+    // the outputs stay untouched without a pattern or chains.
+    void Get3DEndPositions(Vec3& outStart, Vec3& outEnd, bool use2D) const;
+    // The chain segment of the line holding ratio x by its 3D (or 2D)
+    // parameter table; 0 without tables or below the first entry.
+    static std::uint32_t FindSampleSegment(float x, const std::shared_ptr<Line>& line, bool use2D);
+    // Where x lies on chain segment index, 0 to 1, snapped to the ends
+    // within 0.001; 0 for a segment shorter than 0.001 or without tables.
+    static float GetSegmentFraction(std::uint32_t index, const std::shared_ptr<Line>& line, float x, bool use2D);
+    // Appends the 3D positions of the line's chain entries from `from` up to
+    // `to` (excluded) when running forward, down to `to` (included) when
+    // running backward; unbounded, to the chain's far end.
+    void Append3DSamples(std::uint32_t from, std::uint32_t to, std::vector<Vec3>& out, bool bounded,
+                         const std::shared_ptr<Line>& line, const std::shared_ptr<Pattern>& pattern) const;
+    // The segment of the 3D polyline at fraction x of its length (the
+    // segment after it when running forward); 0 for fewer than two points or
+    // a polyline of no length.
+    std::uint32_t FindSegmentAtFraction(float x, const std::vector<Vec3>& points) const;
+
+    // --- Outline queries (parametriclinequeries.cpp), evaluated on the
+    // current outline.
+
+    // Appends the section as a polyline under the shape's global matrix:
+    // kind 0 at line ends, 2 at curve samples; nearly collinear samples
+    // (within 0.1) are merged. False without two points.
+    bool GetPolyline(std::vector<Vec2>& outPoints, std::vector<std::int32_t>& outKinds) const;
+    // The point of the section closest to a shape-local point and its local
+    // parameter; false without lines.
+    bool GetClosestPoint(const Vec2& point, Vec2& outPoint, float& outT) const;
+    // The outline's unit normal at local parameter t, towards the same side
+    // of the material for either winding; (0, 0) for a section shorter than
+    // 1e-5.
+    Vec2 GetNormalAt(float t) const;
+    // The line of the section whose list range holds p; reported and empty
+    // when none does.
+    std::shared_ptr<Line> FindLineInSection(float p) const;
+    // List parameters a, b and their midpoint all lie in the section (on a
+    // closed outline 0 and 1 stand for each other).
+    bool ContainsParams(float a, float b, bool temp) const;
+    // The rigid motion (global frame) that lays the other line's pattern
+    // edge to edge along this one at the picked global point, and its angle
+    // in degrees; with checkFit, every point of the other line's polyline
+    // must then lie within tolerance of this shape's outline.
+    bool ComputeAlignment(const std::shared_ptr<ParametricLine>& other, const Vec2& point, Mat3& outMatrix,
+                          float& outAngle, float tolerance, bool checkFit) const;
+    // The direction for a copy of this line on a target shape: its own,
+    // turned for a hole that winds counter-clockwise globally, or for a
+    // plain shape when flag is clear. Only enabled for a target that is a
+    // pattern.
+    bool ChooseProjectedDirection(bool flag, bool targetIsNotPattern, bool enabled) const;
+    // Places this line on the target shape over the stretch t0 < t1 (local
+    // parameters) of the source line, projected through both shapes' global
+    // matrices. Tried with the ends pulled inward by half a length unit at a
+    // time (up to nine times) until the new length is within 10 % or 5
+    // units of the stretch; false, keeping the last try, when none is.
+    bool ProjectFrom(const std::shared_ptr<Shape2D>& targetShape, const std::shared_ptr<ParametricLine>& source,
+                     float t0, float t1, bool flag, bool enabled);
+    // On a half-symmetric pattern, two corners of the section (line starts
+    // in travel order) lie on the fold axis.
+    bool HasTwoFixedPoints() const;
 
 protected:
     std::weak_ptr<Shape2D> shape;

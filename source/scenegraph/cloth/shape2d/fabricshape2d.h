@@ -4,7 +4,11 @@
 #include "scenegraph/cloth/pattern/meshing/mesh3d.h"
 #include "scenegraph/cloth/shape2d/shape2d.h"
 
+#include <memory>
+
 namespace Tessaro {
+
+class MatShape;
 
 // A 2D shape cut from a fabric: the base of patterns, graphic overlays and
 // button styles. Its 2D and 3D meshes share the 2D mesh's triangles unless a
@@ -23,6 +27,14 @@ public:
 
     // The point of the 2D mesh at the triangle and weights.
     Vec2 GetMesh2DPosition(std::int32_t triangle, const Vec3& weights) const;
+
+    // The render mesh built for the shape; empty when none was built or it
+    // is gone (the 3D scene owns it).
+    std::shared_ptr<MatShape> GetMatShape() const { return wpMatShape.lock(); }
+    void SetMatShape(const std::shared_ptr<MatShape>& shape) { wpMatShape = shape; }
+
+protected:
+    std::weak_ptr<MatShape> wpMatShape;
 };
 
 } // namespace Tessaro

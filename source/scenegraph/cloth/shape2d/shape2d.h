@@ -2,6 +2,7 @@
 
 #include "scenegraph/cloth/basegeometry/linelist.h"
 #include "scenegraph/cloth/basegeometry/pointlist.h"
+#include "scenegraph/cloth/pattern/meshing/segment.h"
 #include "scenegraph/cloth/stitch/thickparametriclinelist.h"
 #include "scenegraph/cloth/symmetry/instance.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <set>
 
 namespace Tessaro {
 
@@ -100,15 +102,36 @@ public:
     // The node renumbering, then the self indices of the points and lines.
     void ReindexChildren() override;
     static constexpr std::uint32_t kNoIndex = 0xFFFFFFFFu;
+    // Boundary segments of the outline, in outline order (owned).
+    SegmentList& GetSegmentList() { return listSegment; }
+    const SegmentList& GetSegmentList() const { return listSegment; }
+    // Adds the list parameters of this outline at which its lines (only the
+    // selected ones with selectedOnly) cross the other shape's outline, both
+    // placed by their global matrices; a value within 1e-5 of one already in
+    // the set is not added.
+    void CollectCrossingParams(const std::shared_ptr<Shape2D>& other, bool selectedOnly, std::set<float>& out) const;
+
+    // --- Winding and holes (shape2dorientation.cpp).
+    // The closed outline runs counter-clockwise in the shape's own frame, or
+    // under its global matrix with global (a mirroring matrix turns it);
+    // false for an open, empty or flat outline.
+    bool IsCounterClockwise(bool global) const;
+    // A hole cut out of its pattern: its outline bounds the material from
+    // the other side, so normals and directions derived from the winding
+    // turn round.
+    bool IsHole() const { return bHole; }
+    void SetHole(bool hole) { bHole = hole; }
 
 protected:
     PointList listPoint;
     LineList listLine;
     ThickParametricLineList listDecorStitch;
     ThickParametricLineList listOuterPuckering;
+    SegmentList listSegment;
     std::weak_ptr<Pattern> wpParentPattern;
     std::weak_ptr<Point> wpPickedPoint;
     std::weak_ptr<Line> wpPickedLine;
+    bool bHole = false;
 
 private:
     bool HasSelectableElement() const;
