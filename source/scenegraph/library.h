@@ -240,6 +240,11 @@ public:
     void RegisterTexture(const std::shared_ptr<Texture>& texture);
     std::shared_ptr<Texture> FindTextureByPath(const QString& path) const;
 
+    // Redraw requests of the views (DisplayStateService).
+    void RequestUpdate();
+    bool IsUpdatePending() const;
+    void ClearUpdatePending();
+
 protected:
     Library();
 

@@ -38,6 +38,21 @@ void Library::SetBusy(bool busy)
     m_pDisplayState->SetBusy(busy);
 }
 
+void Library::RequestUpdate()
+{
+    m_pDisplayState->RequestUpdate();
+}
+
+bool Library::IsUpdatePending() const
+{
+    return m_pDisplayState->IsUpdatePending();
+}
+
+void Library::ClearUpdatePending()
+{
+    m_pDisplayState->ClearUpdatePending();
+}
+
 std::uint32_t Library::GetCurrentColorwayIndex() const
 {
     return m_pDisplayState->GetCurrentColorwayIndex();

@@ -30,11 +30,18 @@ public:
     bool IsBusy() const { return m_bBusy; }
     void SetBusy(bool busy) { m_bBusy = busy; }
 
+    // Redraw requests: a change of something the views draw raises the flag;
+    // the views clear it once they have redrawn.
+    void RequestUpdate() { m_bUpdatePending = true; }
+    bool IsUpdatePending() const { return m_bUpdatePending; }
+    void ClearUpdatePending() { m_bUpdatePending = false; }
+
 private:
     ClothControllerDisplayState m_clothDisplayState;
     std::uint32_t m_currentColorwayIndex = 0;
     int m_colorwayCount = 1;
     bool m_bBusy = false;
+    bool m_bUpdatePending = false;
 };
 
 } // namespace Tessaro

@@ -1,34 +1,184 @@
 #pragma once
 
+#include "scenegraph/cloth/basegeometry/linelist.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
+#include "scenegraph/geometry/vec2.h"
+#include "scenegraph/geometry/vec3.h"
 #include "scenegraph/sceneobject/element.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace Tessaro {
 
+class Line;
+class ParametricLine;
+class Pattern;
 class SeamLinePairGroup;
 class Shape2D;
 
-// A section of one shape's outline. The references to the shape and to the
-// group that sews the section are weak: a parametric line never keeps them
-// alive, and an expired reference counts as absent.
+// Where a parametric line lay: its shape, both lines, both ratios and its
+// direction. Sewing keeps these before an edit to compare afterwards.
+struct ParametricLinePlacement
+{
+    std::shared_ptr<Shape2D> shape;
+    std::shared_ptr<Line> startLine;
+    std::shared_ptr<Line> endLine;
+    float ratioStart = 0.0f;
+    float ratioEnd = 0.0f;
+    bool direction = false;
+};
+
+// Placements keyed by the line, ordered by the line's address.
+using ParametricLinePlacementMap = std::map<std::shared_ptr<ParametricLine>, ParametricLinePlacement>;
+
+// A section of one shape's outline. It holds no coordinates: a start line
+// and ratio, an end line and ratio and a direction along the outline, so
+// that the section follows every edit of the outline.
+//
+// Parameters: a ratio runs from 0 to 1 along one outline line; a list
+// parameter from 0 to 1 along the whole outline; a local parameter from 0
+// to 1 along the section. The temporary parameters are a stored pair of list
+// parameters that the shape writes while it lays seams along its meshed
+// boundary; operations with a temp flag use them instead.
+//
+// The references to the shape, the lines and the group that sews the
+// section are weak: a parametric line never keeps them alive, and an expired
+// reference counts as absent (the section is then invalid).
 class ParametricLine : public Symmetry, public Element
 {
 public:
     ParametricLine();
     ~ParametricLine() override;
 
+    // Fresh name "ParamLine_<id>"; clears selection, both temporary
+    // parameters and the sewing mark, and allows loops again.
+    void ResetDefaults();
+
+    // Own shared pointer; empty while no shared pointer owns the line.
+    std::shared_ptr<ParametricLine> shared_from_this();
+    std::shared_ptr<const ParametricLine> shared_from_this() const;
+
+    // --- Selection: iSelectState 0 none, 1 start end picked, 2 end picked,
+    // 3 the whole line. Every change asks the views to redraw.
+    void Select() override;
+    void SelectIfSelectable() override;
+    void Deselect() override;
+    void DeselectAndNotify() override;
+    bool IsSelected() const override;
+    // A parametric line adds nothing to the collection.
+    void CollectSelectedElements(std::vector<SelectedElement>& selected) override;
+    std::int32_t GetSelectState() const { return iSelectState; }
+
+    // --- Re-linking a copy. Both return false when no copied shape matches
+    // the source line's shape; the line then keeps its other fields.
+
+    // sourceShapes and targetShapes are parallel: a source shape and its
+    // copy at the same position. context is not used here.
+    virtual bool LinkAfterLoad(const std::vector<std::shared_ptr<Shape2D>>& sourceShapes,
+        const std::shared_ptr<ParametricLine>& source, const std::shared_ptr<Element>& context,
+        const std::vector<std::shared_ptr<Shape2D>>& targetShapes);
+    // sourcePatterns and targetPatterns are parallel; the copy lands on the
+    // target pattern's outline or on its inner shape at the source's index.
+    virtual bool LinkAfterLoadInPattern(const std::vector<std::shared_ptr<Pattern>>& sourcePatterns,
+        const std::shared_ptr<ParametricLine>& source, const std::vector<std::shared_ptr<Pattern>>& targetPatterns);
+
+    // --- Fields.
     std::shared_ptr<Shape2D> GetShape() const { return shape.lock(); }
     void SetShape(const std::shared_ptr<Shape2D>& owner) { shape = owner; }
+    std::shared_ptr<Line> GetStartLine() const { return startLine.lock(); }
+    std::shared_ptr<Line> GetEndLine() const { return endLine.lock(); }
+    float GetRatioStart() const { return fRatioStart; }
+    float GetRatioEnd() const { return fRatioEnd; }
+    // True: the section runs forward along the outline from start to end.
+    bool GetDirection() const { return bDirection; }
+    const Vec3& GetColor() const { return v3Color; }
+    void SetColor(const Vec3& color) { v3Color = color; }
+    bool IsLoopAllowed() const { return bLoopAllowed; }
+    void SetLoopAllowed(bool allowed) { bLoopAllowed = allowed; }
+    float GetTempStartParam() const { return fTempStartParam; }
+    float GetTempEndParam() const { return fTempEndParam; }
+    bool GetSewingMark() const { return bSewingMark; }
+    void SetSewingMark(bool mark) { bSewingMark = mark; }
 
     // The seam-line pair group that holds this line; empty when none.
     std::shared_ptr<SeamLinePairGroup> GetSeamLinePairGroup() const { return seamLinePairGroup.lock(); }
     void SetSeamLinePairGroup(const std::shared_ptr<SeamLinePairGroup>& group) { seamLinePairGroup = group; }
 
+    // The pattern the shape belongs to (the shape itself when it is a
+    // pattern); empty without a shape.
+    std::shared_ptr<Pattern> GetPattern() const;
+    // Index of the start or end line in the shape's line list; -1 when absent.
+    std::int32_t GetStartLineIndex() const;
+    std::int32_t GetEndLineIndex() const;
+    // Shape-local positions of the two ends; (0, 0) when the line is gone.
+    Vec2 GetStartPosition() const;
+    Vec2 GetEndPosition() const;
+
+    // --- Basic tests. A loop is the whole closed outline: start and end
+    // coincide (or run from 0 to 1 or 1 to 0) while loops are allowed.
+    bool IsLoop(bool temp) const;
+    // Live shape, lines and pattern, and a section that is not empty.
+    bool IsValid(bool temp) const;
+    // Whether list parameter x lies in the directed range from start to end.
+    // On a closed outline 0 and 1 are the same point and both are tried.
+    bool ContainsParam(float x, bool inclusive, bool temp) const;
+
+    // --- Parameters.
+    float GetStartParam(bool temp) const;
+    float GetEndParam(bool temp) const;
+    // Fraction of the outline covered: 0 when invalid, 1 for a loop.
+    float GetParamSpan(bool temp) const;
+    // The span walked from s to e in the direction, in [0, 1).
+    static float ComputeParamSpan(float s, float e, bool direction);
+    // List parameter at local parameter t; t within 0.001 of 0 or 1 gives
+    // the end parameters exactly.
+    float GetLineListParam(float t, bool temp) const;
+    // Local parameter of list parameter p, clamped to [0, 1].
+    float GetLocalParam(float p) const;
+    // The outline line at local parameter t and the ratio on it; empty
+    // (ratio untouched) without a shape.
+    std::shared_ptr<Line> GetLineAt(float t, float& outRatio) const;
+
+    // --- Lengths and positions.
+    // Length of the section from the outline length (temp: the mesh
+    // boundary length); 0 without a shape.
+    float GetLength(bool temp) const;
+    // Length measured under the shape's global matrix; 0 without a shape.
+    float GetGlobalLength() const;
+    Vec2 GetCoordinateAt(float t) const;
+    Vec2 GetCoordinateAtListParam(float p) const;
+
+    // --- Lines covered: the start line, the lines passed and the end line,
+    // in the direction of travel; with outlineOrder a backward section lists
+    // them in the outline's own order. The lines are shared with the shape.
+    LineList GetLineList(bool outlineOrder) const;
+
+    // Records the line's current placement in map (replacing an entry).
+    void StorePlacement(ParametricLinePlacementMap& map);
+
 protected:
     std::weak_ptr<Shape2D> shape;
+    std::weak_ptr<Line> startLine;
+    std::weak_ptr<Line> endLine;
+    float fRatioStart = 0.0f;
+    float fRatioEnd = 0.0f;
+    bool bDirection = false;
+    Vec3 v3Color;
+    std::int32_t iSelectState = 0;
+    bool bLoopAllowed = true;
+    float fTempStartParam = 0.0f;
+    float fTempEndParam = 0.0f;
+    bool bSewingMark = false;
     std::weak_ptr<SeamLinePairGroup> seamLinePairGroup;
+
+private:
+    // Stores the state and asks the views to redraw when it changes.
+    void UpdateSelectState(std::int32_t state);
+    // Shared steps of both re-linking forms once the target shape is set.
+    bool LinkToShapeOf(const std::shared_ptr<ParametricLine>& source);
 };
 
 } // namespace Tessaro
