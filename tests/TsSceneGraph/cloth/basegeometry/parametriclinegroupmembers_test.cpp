@@ -1,0 +1,263 @@
+#include "scenegraph/cloth/basegeometry/parametriclinegroup.h"
+
+#include "scenegraph/cloth/stitch/thickparametricline.h"
+
+#include "TsSceneGraph/cloth/basegeometry/parametriclinetestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace Tessaro {
+namespace {
+
+using Test::MakeOutlineTestShape;
+using Test::MakeParametricLineTestOpenShape;
+using Test::MakeParametricLineTestPattern;
+
+// A group member whose placement a test writes directly.
+class GroupTestMember : public ThickParametricLine
+{
+public:
+    void Place(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& start, float ratioStart,
+        const std::shared_ptr<Line>& end, float ratioEnd, bool forward)
+    {
+        shape = owner;
+        startLine = start;
+        endLine = end;
+        fRatioStart = ratioStart;
+        fRatioEnd = ratioEnd;
+        bDirection = forward;
+    }
+};
+
+// A member on the shape from line `from` at ratioStart to line `to` at
+// ratioEnd.
+std::shared_ptr<ThickParametricLine> MakeGroupTestMember(const std::shared_ptr<Shape2D>& shape, std::size_t from,
+    float ratioStart, std::size_t to, float ratioEnd, bool forward = true)
+{
+    auto member = MakeSharedObject<GroupTestMember>();
+    member->Place(shape, shape->GetLineList()[from], ratioStart, shape->GetLineList()[to], ratioEnd, forward);
+    return member;
+}
+
+// The closed square pattern of side 10 (lines 0-3) with an open inner
+// outline of three lines.
+class ParametricLineGroupMembersTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<Pattern> pattern = MakeParametricLineTestPattern();
+    std::shared_ptr<Shape2D> inner = MakeParametricLineTestOpenShape(pattern);
+};
+
+TEST_F(ParametricLineGroupMembersTest, MembersBecomeSeamLinesAndEveryEntryOfADeletedLineGoes)
+{
+    ParametricLineGroup group;
+    auto a = MakeGroupTestMember(pattern, 0, 0.0f, 0, 1.0f);
+    auto b = MakeGroupTestMember(pattern, 1, 0.0f, 1, 1.0f);
+    group.AddParametricLine(a);
+    group.AddParametricLine(b);
+    group.AddParametricLine(a);
+    EXPECT_EQ(a->GetType(), ThickLineType::SeamLine);
+    EXPECT_EQ(group.GetLineCount(), 3u);
+
+    group.DeleteParametricLine(a);
+    ASSERT_EQ(group.GetLineCount(), 1u);
+    EXPECT_EQ(group.GetParametricLine(0), b);
+    EXPECT_FALSE(group.GetParametricLine(1));
+}
+
+TEST_F(ParametricLineGroupMembersTest, ShapePatternsAndLengthComeFromTheMembers)
+{
+    ParametricLineGroup group;
+    EXPECT_FALSE(group.GetShape());
+    EXPECT_EQ(group.GetLength(false), 0.0f);
+
+    auto other = MakeParametricLineTestPattern();
+    group.AddParametricLine(MakeGroupTestMember(inner, 0, 0.5f, 1, 1.0f));
+    group.AddParametricLine(MakeGroupTestMember(pattern, 2, 0.0f, 2, 0.5f));
+    group.AddParametricLine(MakeGroupTestMember(other, 0, 0.0f, 0, 1.0f));
+    EXPECT_EQ(group.GetShape(), inner);
+    EXPECT_NEAR(group.GetLength(false), 15.0f + 5.0f + 10.0f, 1e-3f);
+
+    std::set<std::shared_ptr<Pattern>> patterns;
+    group.GetPatterns(patterns);
+    EXPECT_EQ(patterns, (std::set<std::shared_ptr<Pattern>> {pattern, other}));
+}
+
+TEST_F(ParametricLineGroupMembersTest, ShortPairsLeaveBothSides)
+{
+    // Lengths 10 | 10, 0.4 | 10, 10 | 0.4, 10 | 10: the two middle pairs go,
+    // whichever side holds the short member.
+    ParametricLineGroup mine;
+    ParametricLineGroup theirs;
+    const float shortEnd = 0.04f;
+    std::vector<std::shared_ptr<ThickParametricLine>> kept;
+    kept.push_back(MakeGroupTestMember(pattern, 0, 0.0f, 0, 1.0f));
+    mine.AddParametricLine(kept.back());
+    theirs.AddParametricLine(MakeGroupTestMember(pattern, 2, 0.0f, 2, 1.0f));
+    mine.AddParametricLine(MakeGroupTestMember(pattern, 1, 0.0f, 1, shortEnd));
+    theirs.AddParametricLine(MakeGroupTestMember(pattern, 3, 0.0f, 3, 1.0f));
+    mine.AddParametricLine(MakeGroupTestMember(pattern, 1, 0.0f, 1, 1.0f));
+    theirs.AddParametricLine(MakeGroupTestMember(pattern, 3, 0.0f, 3, shortEnd));
+    kept.push_back(MakeGroupTestMember(pattern, 2, 0.0f, 2, 1.0f));
+    mine.AddParametricLine(kept.back());
+    theirs.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.0f, 0, 1.0f));
+
+    mine.DeleteShortLinePairs(theirs, 0.5f);
+    EXPECT_EQ(mine.GetLines(), kept);
+    EXPECT_EQ(theirs.GetLineCount(), 2u);
+}
+
+TEST_F(ParametricLineGroupMembersTest, ShortPairsOfUnevenSidesStopAtTheShorterSide)
+{
+    ParametricLineGroup mine;
+    ParametricLineGroup theirs;
+    mine.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.0f, 0, 1.0f));
+    mine.AddParametricLine(MakeGroupTestMember(pattern, 1, 0.0f, 1, 1.0f));
+    theirs.AddParametricLine(MakeGroupTestMember(pattern, 2, 0.0f, 2, 1.0f));
+    mine.DeleteShortLinePairs(theirs, 0.5f);
+    EXPECT_EQ(mine.GetLineCount(), 2u);
+    EXPECT_EQ(theirs.GetLineCount(), 1u);
+}
+
+TEST_F(ParametricLineGroupMembersTest, HasLineFindsTheLinesEachMemberCovers)
+{
+    // Member 0 lies within line 0; member 1 runs backward from line 3 over
+    // line 2 to line 1 of the square.
+    ParametricLineGroup group;
+    group.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.2f, 0, 0.6f));
+    group.AddParametricLine(MakeGroupTestMember(pattern, 3, 0.5f, 1, 0.5f, false));
+    const LineList& lines = pattern->GetLineList();
+    EXPECT_TRUE(group.HasLine(lines[0]));
+    EXPECT_TRUE(group.HasLine(lines[1]));
+    EXPECT_TRUE(group.HasLine(lines[2]));
+    EXPECT_TRUE(group.HasLine(lines[3]));
+    EXPECT_FALSE(group.HasLine(inner->GetLineList()[0]));
+
+    ParametricLineGroup wrapping;
+    // Forward from line 3 over the closing corner to line 0.
+    wrapping.AddParametricLine(MakeGroupTestMember(pattern, 3, 0.5f, 0, 0.5f));
+    EXPECT_TRUE(wrapping.HasLine(lines[3]));
+    EXPECT_TRUE(wrapping.HasLine(lines[0]));
+    EXPECT_FALSE(wrapping.HasLine(lines[1]));
+    EXPECT_FALSE(wrapping.HasLine(lines[2]));
+}
+
+TEST_F(ParametricLineGroupMembersTest, ClosedLoopNeedsTheEndToMeetTheStart)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::shared_ptr<ThickParametricLine>> members;
+        bool closed;
+    };
+    const Case cases[] = {
+        // The start at ratio 0 of line 2 is the corner where line 1 ends.
+        {"corner start", {MakeGroupTestMember(pattern, 2, 0.0f, 3, 1.0f), MakeGroupTestMember(pattern, 0, 0.0f, 1, 1.0f)},
+            true},
+        {"within one line", {MakeGroupTestMember(pattern, 1, 0.3f, 1, 0.3f)}, true},
+        {"gap", {MakeGroupTestMember(pattern, 2, 0.0f, 3, 1.0f), MakeGroupTestMember(pattern, 0, 0.0f, 1, 0.9f)},
+            false},
+        {"open outline", {MakeGroupTestMember(inner, 0, 0.0f, 2, 1.0f)}, false},
+        {"no members", {}, false},
+    };
+    for (const Case& c : cases) {
+        ParametricLineGroup group;
+        for (const auto& member : c.members) {
+            group.AddParametricLine(member);
+        }
+        EXPECT_EQ(group.IsClosedLoop(), c.closed) << c.name;
+    }
+}
+
+TEST_F(ParametricLineGroupMembersTest, SamePlacementComparesMembersWithRatiosInEitherOrder)
+{
+    auto groupOf = [](std::vector<std::shared_ptr<ThickParametricLine>> members) {
+        auto group = std::make_unique<ParametricLineGroup>();
+        for (const auto& member : members) {
+            group->AddParametricLine(member);
+        }
+        return group;
+    };
+    const auto base = groupOf({MakeGroupTestMember(pattern, 0, 0.2f, 1, 0.7f)});
+    const auto swapped = groupOf({MakeGroupTestMember(pattern, 0, 0.7f, 1, 0.2f, false)});
+    const auto otherRatio = groupOf({MakeGroupTestMember(pattern, 0, 0.2f, 1, 0.6f)});
+    const auto otherLine = groupOf({MakeGroupTestMember(pattern, 0, 0.2f, 2, 0.7f)});
+    const auto twice =
+        groupOf({MakeGroupTestMember(pattern, 0, 0.2f, 1, 0.7f), MakeGroupTestMember(pattern, 0, 0.2f, 1, 0.7f)});
+    const auto twiceAgain =
+        groupOf({MakeGroupTestMember(pattern, 0, 0.7f, 1, 0.2f), MakeGroupTestMember(pattern, 0, 0.2f, 1, 0.7f)});
+
+    EXPECT_TRUE(base->IsSamePlacement(*swapped));
+    EXPECT_TRUE(base->IsSameSinglePlacement(*swapped));
+    EXPECT_FALSE(base->IsSamePlacement(*otherRatio));
+    EXPECT_FALSE(base->IsSamePlacement(*otherLine));
+    EXPECT_FALSE(base->IsSamePlacement(*twice));
+    EXPECT_TRUE(twice->IsSamePlacement(*twiceAgain));
+    EXPECT_FALSE(twice->IsSameSinglePlacement(*twiceAgain));
+    EXPECT_TRUE(ParametricLineGroup().IsSamePlacement(ParametricLineGroup()));
+    EXPECT_FALSE(ParametricLineGroup().IsSameSinglePlacement(ParametricLineGroup()));
+}
+
+TEST_F(ParametricLineGroupMembersTest, MinLengthLineIsTheFirstOfTheShortest)
+{
+    ParametricLineGroup group;
+    EXPECT_EQ(group.MinLengthLine(), group.GetLines().end());
+    group.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.0f, 0, 0.5f));
+    group.AddParametricLine(MakeGroupTestMember(pattern, 1, 0.0f, 1, 0.3f));
+    group.AddParametricLine(MakeGroupTestMember(pattern, 2, 0.0f, 2, 0.3f));
+    const auto shortest = group.MinLengthLine();
+    ASSERT_NE(shortest, group.GetLines().end());
+    EXPECT_EQ(*shortest, group.GetParametricLine(1));
+}
+
+TEST_F(ParametricLineGroupMembersTest, CopyToPatternMovesOnlyTheMembersOfTheOldPattern)
+{
+    auto other = MakeParametricLineTestPattern();
+    auto copy = MakeParametricLineTestPattern();
+    auto copyInner = MakeParametricLineTestOpenShape(copy);
+    ParametricLineGroup group;
+    group.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.2f, 1, 0.7f));
+    group.AddParametricLine(MakeGroupTestMember(inner, 1, 0.0f, 2, 0.5f));
+    group.AddParametricLine(MakeGroupTestMember(other, 3, 0.5f, 3, 1.0f));
+
+    std::vector<std::shared_ptr<ThickParametricLine>> lines;
+    ASSERT_TRUE(group.CopyLinesToPattern(pattern, copy, lines));
+    ASSERT_EQ(lines.size(), 3u);
+    const std::shared_ptr<Shape2D> targets[] = {copy, copyInner, other};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& source = group.GetParametricLine(static_cast<std::uint32_t>(i));
+        EXPECT_NE(lines[i], source) << i;
+        EXPECT_EQ(lines[i]->GetShape(), targets[i]) << i;
+        EXPECT_EQ(lines[i]->GetStartLineIndex(), source->GetStartLineIndex()) << i;
+        EXPECT_EQ(lines[i]->GetEndLineIndex(), source->GetEndLineIndex()) << i;
+        EXPECT_EQ(lines[i]->GetRatioStart(), source->GetRatioStart()) << i;
+        EXPECT_EQ(lines[i]->GetRatioEnd(), source->GetRatioEnd()) << i;
+        EXPECT_EQ(lines[i]->GetType(), ThickLineType::SeamLine) << i;
+    }
+    // The group itself stays where it was.
+    EXPECT_EQ(group.GetShape(), pattern);
+}
+
+TEST_F(ParametricLineGroupMembersTest, CopyToPatternFailsWithoutTheOldPatternOrACounterpart)
+{
+    auto other = MakeParametricLineTestPattern();
+    ParametricLineGroup group;
+    group.AddParametricLine(MakeGroupTestMember(other, 0, 0.2f, 1, 0.7f));
+    group.AddParametricLine(MakeGroupTestMember(inner, 1, 0.0f, 2, 0.5f));
+
+    std::vector<std::shared_ptr<ThickParametricLine>> lines;
+    EXPECT_FALSE(group.CopyLinesToPattern(MakeParametricLineTestPattern(), pattern, lines));
+    EXPECT_TRUE(lines.empty());
+
+    // The copy has no inner outline for the second member; the copy of the
+    // first stays in the output.
+    EXPECT_FALSE(group.CopyLinesToPattern(pattern, MakeParametricLineTestPattern(), lines));
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+} // namespace
+} // namespace Tessaro
