@@ -1,7 +1,10 @@
 #pragma once
 
 #include "api/benefit/defortessaro.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
 #include "scenegraph/controller/controller.h"
+
+#include <cstdint>
 
 #include <memory>
 #include <set>
@@ -34,8 +37,18 @@ public:
     void SetSelectedVertices(const VertexSelection& vertices, bool clearFirst);
     const VertexSelection& GetSelectedVertices() const { return m_selectedVertices; }
 
+    // The simulated patterns; a position in this list is the pattern index
+    // of the controller's vertex marks, sewing keys and merged-graph keys.
+    PatternList& GetPatternList() { return m_patternList; }
+    const PatternList& GetPatternList() const { return m_patternList; }
+    static constexpr std::uint32_t kNoPatternIndex = 0xFFFFFFFFu;
+    // The position of the pattern in the pattern list; kNoPatternIndex for
+    // an empty pointer or a pattern the controller does not simulate.
+    std::uint32_t GetPatternIndex(const std::shared_ptr<Pattern>& pattern) const;
+
 private:
     VertexSelection m_selectedVertices;
+    PatternList m_patternList;
 };
 
 } // namespace Tessaro

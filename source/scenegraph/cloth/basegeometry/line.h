@@ -954,6 +954,32 @@ public:
     // Empty until BuildEdgeVoxel made one.
     const std::shared_ptr<EdgeVoxel>& GetEdgeVoxel() const { return m_edgeVoxel; }
 
+    // ===== Mesh point parameter tables, chain subdivision and rubber-band springs =====
+    // (linemeshparams.cpp)
+
+    // The vertex inserted at the middle of each refined mesh edge, keyed by
+    // the edge (smaller vertex index first).
+    using MeshMidpointMap = std::unordered_map<LineMeshEdge, std::uint32_t, LineMeshEdgeHash>;
+    // Rebuilds both mesh point parameter tables from the 3D and the 2D mesh
+    // positions; matrix maps the line into the frame of the 2D mesh. The 3D table
+    // stays empty when the chain is shorter than 1e-5 in 3D. A chain that
+    // runs along the line is measured on the 2D mesh, any other chain takes
+    // the line parameters of its vertices' closest points. A chain vertex
+    // outside a position array leaves the table of that array empty.
+    void UpdateMeshPointParams(const std::vector<Vec3>& positions3D, const std::vector<Vec2>& positions2D,
+                               const Mat3& matrix);
+    // Inserts the midpoint of every chain edge found in the map after the
+    // edge's first vertex; the new vertex repeats the edge's flag.
+    void SubdivideMeshPoints(const MeshMidpointMap& midpoints);
+    // The rubber band onto the springs of the chain edges: stiffness raised
+    // by fRubberBandK, rest length capped at the edge's 2D length times
+    // fRubberBandRatio, the rubber-band mark set. Nothing without springs or
+    // with the rubber band off. Spring indices come from the garment file:
+    // one that the spring array does not reach is skipped.
+    void ApplyRubberBandK(const std::vector<Vec2>& positions2D, std::vector<DeforSpring>* springs) const;
+    void ApplyRubberBandRatio(const std::vector<Vec2>& positions2D, std::vector<DeforSpring>* springs) const;
+    void ApplyRubberBandFlag(std::vector<DeforSpring>* springs) const;
+
 private:
     // The hit of segment p-q with the sample polyline nearest to p (and
     // farther than a tenth of a unit), among the hits accept(tq, ts) takes.
