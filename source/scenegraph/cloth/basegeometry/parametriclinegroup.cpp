@@ -44,11 +44,13 @@ void ParametricLineGroup::AddParametricLine(const std::shared_ptr<ThickParametri
     TS_ASSERT_RECOVER(line, return);
     line->SetType(ThickLineType::SeamLine);
     listParamLine.push_back(line);
+    UpdateLengthTable();
 }
 
 void ParametricLineGroup::DeleteParametricLine(const std::shared_ptr<ThickParametricLine>& line)
 {
     std::erase(listParamLine, line);
+    UpdateLengthTable();
 }
 
 void ParametricLineGroup::Clear()

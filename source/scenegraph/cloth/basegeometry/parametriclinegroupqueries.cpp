@@ -73,6 +73,16 @@ bool GroupMemberCoversLine(const ThickParametricLine& member, const std::shared_
 
 } // namespace
 
+void ParametricLineGroup::UpdateLengthTable()
+{
+    std::vector<float> lengths;
+    lengths.reserve(listParamLine.size());
+    for (const std::shared_ptr<ThickParametricLine>& member : listParamLine) {
+        lengths.push_back(member ? member->GetMeshLength() : 0.0f);
+    }
+    arrLengthTable = MakeLengthTable(lengths);
+}
+
 void ParametricLineGroup::DeleteShortLinePairs(ParametricLineGroup& other, float minLength)
 {
     MemberVector& mine = listParamLine;
@@ -122,6 +132,17 @@ float ParametricLineGroup::GetLength(bool temp) const
     return length;
 }
 
+float ParametricLineGroup::GetMeshLength() const
+{
+    float length = 0.0f;
+    for (const std::shared_ptr<ThickParametricLine>& member : listParamLine) {
+        if (member) {
+            length += member->GetMeshLength();
+        }
+    }
+    return length;
+}
+
 void ParametricLineGroup::GetShapeParamsAt(
     float u, std::vector<std::pair<std::shared_ptr<Shape2D>, float>>& out) const
 {
@@ -143,6 +164,17 @@ void ParametricLineGroup::GetShapeParamsAt(
         const std::shared_ptr<ThickParametricLine>& next = listParamLine[i + 1];
         out.emplace_back(next->GetShape(), next->GetLineListParam(0.0f, false));
     }
+}
+
+Vec3 ParametricLineGroup::Get3DPositionAt(float u) const
+{
+    const std::int32_t found = FindMemberInTable(arrLengthTable, u);
+    if (found < 0 || static_cast<std::size_t>(found) >= listParamLine.size() || !listParamLine[found]) {
+        return Vec3(0.0f, -100.0f, 0.0f);
+    }
+    const std::size_t i = static_cast<std::size_t>(found);
+    const float t = (u - arrLengthTable[i]) / (arrLengthTable[i + 1] - arrLengthTable[i]);
+    return listParamLine[i]->Get3DPositionAt(t);
 }
 
 bool ParametricLineGroup::HasLine(const std::shared_ptr<Line>& line) const

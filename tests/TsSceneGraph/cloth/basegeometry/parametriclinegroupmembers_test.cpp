@@ -69,6 +69,51 @@ TEST_F(ParametricLineGroupMembersTest, MembersBecomeSeamLinesAndEveryEntryOfADel
     EXPECT_FALSE(group.GetParametricLine(1));
 }
 
+TEST_F(ParametricLineGroupMembersTest, AddingAndDeletingRebuildTheTable)
+{
+    ParametricLineGroup group;
+    EXPECT_TRUE(group.GetLengthTable().empty());
+    auto only = MakeGroupTestMember(pattern, 0, 0.0f, 0, 1.0f);
+    group.AddParametricLine(only);
+    EXPECT_EQ(group.GetLengthTable(), (std::vector<float> {0.0f, 1.0f}));
+    group.DeleteParametricLine(only);
+    EXPECT_EQ(group.GetLengthTable(), (std::vector<float> {1.0f}));
+}
+
+TEST_F(ParametricLineGroupMembersTest, ShapeParamsAtAJunctionReportBothMembers)
+{
+    ParametricLineGroup group;
+    std::vector<std::pair<std::shared_ptr<Shape2D>, float>> params;
+    group.GetShapeParamsAt(0.5f, params);
+    EXPECT_TRUE(params.empty());
+
+    group.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.0f, 1, 0.5f));
+    group.AddParametricLine(MakeGroupTestMember(inner, 1, 0.5f, 2, 1.0f));
+    const float junction = group.GetLengthTable()[1];
+    params.emplace_back(nullptr, -1.0f);
+    group.GetShapeParamsAt(junction, params);
+    ASSERT_EQ(params.size(), 3u);
+    EXPECT_EQ(params[1].first, pattern);
+    EXPECT_NEAR(params[1].second, 0.375f, 1e-5f);
+    EXPECT_EQ(params[2].first, inner);
+    EXPECT_NEAR(params[2].second, 0.5f, 1e-5f);
+
+    params.clear();
+    group.GetShapeParamsAt(junction / 2.0f, params);
+    ASSERT_EQ(params.size(), 1u);
+    EXPECT_EQ(params[0].first, pattern);
+}
+
+TEST_F(ParametricLineGroupMembersTest, PositionOffTheMeshIsTheMarkerPoint)
+{
+    ParametricLineGroup group;
+    const Vec3 marker(0.0f, -100.0f, 0.0f);
+    EXPECT_EQ(group.Get3DPositionAt(0.5f), marker);
+    group.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.0f, 1, 0.5f));
+    EXPECT_EQ(group.Get3DPositionAt(0.5f), marker);
+    EXPECT_EQ(group.Get3DPositionAt(2.0f), marker);
+}
+
 TEST_F(ParametricLineGroupMembersTest, ShapePatternsAndLengthComeFromTheMembers)
 {
     ParametricLineGroup group;
