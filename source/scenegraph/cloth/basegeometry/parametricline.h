@@ -197,6 +197,10 @@ public:
     // segment after it when running forward); 0 for fewer than two points or
     // a polyline of no length.
     std::uint32_t FindSegmentAtFraction(float x, const std::vector<Vec3>& points) const;
+    // ===== Placement copy used by sewing (parametriclinecopy.cpp) =====
+    // Gives target the source's shape, lines, ratios, direction and colour;
+    // nothing when either is empty.
+    static void CopyFrom(const std::shared_ptr<ParametricLine>& target, const std::shared_ptr<ParametricLine>& source);
 
 protected:
     std::weak_ptr<Shape2D> shape;

@@ -23,7 +23,10 @@ SeamLinePairGroup::SeamLinePairGroup()
     m_normalMap = std::make_shared<SeamlineNormalMapProperty>();
 }
 
-SeamLinePairGroup::~SeamLinePairGroup() = default;
+SeamLinePairGroup::~SeamLinePairGroup()
+{
+    ClearSeamLinePairs();
+}
 
 void SeamLinePairGroup::SetSeamlineNormalMapProperty(std::shared_ptr<SeamlineNormalMapProperty> property)
 {

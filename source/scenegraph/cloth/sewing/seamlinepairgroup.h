@@ -1,7 +1,9 @@
 #pragma once
 
 #include "scenegraph/cloth/basegeometry/parametriclinegroup.h"
+#include "scenegraph/cloth/sewing/seamlinepair.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
+#include "scenegraph/geometry/vec3.h"
 #include "scenegraph/property/seamlinepairproperty.h"
 #include "scenegraph/sceneobject/element.h"
 
@@ -52,6 +54,33 @@ public:
     // As Load; the relief's image files are resolved against `folder`. The
     // relief is always made anew: a missing key leaves it at its defaults.
     void Load(const TsMap& map, const QString& folder);
+
+    // ===== Pairs of the group and turning one pair into a group =====
+    // (seamlinepairgrouppairs.cpp)
+
+    // The group owns the pairs of both lists. The main list as it stands:
+    // deriving it from the sides is the pair builder's part.
+    SeamLinePairList& GetSeamLinePairs() { return m_pairs; }
+    bool HasUnfilteredSeamLinePairs() const { return !m_unfilteredPairs.empty(); }
+    // Deletes every pair of both lists and empties them; they are derived
+    // anew when next needed.
+    void ClearSeamLinePairs();
+    const Vec3& GetColor() const { return m_color; }
+    // The colour of the group and of the lines of both sides.
+    void SetColor(const Vec3& color);
+    // The group takes the pair's options, one new line per side copied from
+    // the pair's seam lines, and the pair itself as its only pair.
+    void AdoptSeamLinePair(SeamLinePair* pair);
+    // AdoptSeamLinePair, then the user flag, the colour of the pair's first
+    // seam line and a fresh relief. makePartner asks for the half-symmetric
+    // partner group, which the partner-group code makes; until it exists the
+    // flag changes nothing.
+    void SetSeamLinePair(SeamLinePair* pair, bool makePartner, bool addedByUser);
+
+private:
+    SeamLinePairList m_pairs;
+    SeamLinePairList m_unfilteredPairs;
+    Vec3 m_color;
 
 private:
     ParametricLineGroup m_sides[2];
