@@ -18,6 +18,7 @@ class ParametricLine;
 class Pattern;
 class SeamLinePairGroup;
 class Shape2D;
+class ThickParametricLine;
 
 // Where a parametric line lay: its shape, both lines, both ratios and its
 // direction. Sewing keeps these before an edit to compare afterwards.
@@ -87,7 +88,6 @@ public:
 
     // --- Fields.
     std::shared_ptr<Shape2D> GetShape() const { return shape.lock(); }
-    void SetShape(const std::shared_ptr<Shape2D>& owner) { shape = owner; }
     std::shared_ptr<Line> GetStartLine() const { return startLine.lock(); }
     std::shared_ptr<Line> GetEndLine() const { return endLine.lock(); }
     float GetRatioStart() const { return fRatioStart; }
@@ -97,6 +97,8 @@ public:
     const Vec3& GetColor() const { return v3Color; }
     void SetColor(const Vec3& color) { v3Color = color; }
     bool IsLoopAllowed() const { return bLoopAllowed; }
+    // Tools that draw a new line forbid loops while both ends still meet;
+    // moving an end elsewhere allows them again (SetEndPoint).
     void SetLoopAllowed(bool allowed) { bLoopAllowed = allowed; }
     float GetTempStartParam() const { return fTempStartParam; }
     float GetTempEndParam() const { return fTempEndParam; }
@@ -197,6 +199,102 @@ public:
     // segment after it when running forward); 0 for fewer than two points or
     // a polyline of no length.
     std::uint32_t FindSegmentAtFraction(float x, const std::vector<Vec3>& points) const;
+
+    // Whether the outline line lies within the section (walking the line
+    // indices from the start line towards the end line).
+    bool ContainsLine(const std::shared_ptr<Line>& line) const;
+    // The outline line and ratio at a length distance from the end (start):
+    // inward goes back into the section, outward past the end (before the
+    // start). Wraps round the outline.
+    void GetLineBeyondEnd(float distance, std::shared_ptr<Line>& outLine, float& outRatio, bool inward) const;
+    void GetLineBeyondStart(float distance, std::shared_ptr<Line>& outLine, float& outRatio, bool inward) const;
+    void GetLineBeyondEnd(float distance, std::shared_ptr<Line>& outLine, float& outRatio) const
+    {
+        GetLineBeyondEnd(distance, outLine, outRatio, true);
+    }
+    void GetLineBeyondStart(float distance, std::shared_ptr<Line>& outLine, float& outRatio) const
+    {
+        GetLineBeyondStart(distance, outLine, outRatio, true);
+    }
+    // Appends the list parameter of the start (end) when it lies on the line
+    // or on a line linked to it, -1 otherwise: one entry each per call. The
+    // shape keeps them while it splits or rebuilds lines.
+    void GetTempLengthParam(
+        const std::shared_ptr<Line>& line, std::vector<float>& outStarts, std::vector<float>& outEnds) const;
+
+    // --- Comparisons.
+    // On the shape itself, or (samePattern) on a shape of the same pattern.
+    bool IsOnShape(const std::shared_ptr<Shape2D>& other, bool samePattern) const;
+    // Same start line (by geometry) and exactly the same ratios; the end
+    // lines are not compared.
+    static bool HasSamePlacement(const std::shared_ptr<ParametricLine>& a, const std::shared_ptr<ParametricLine>& b);
+    // Whether list parameter p lies within limit of the start (fromStart)
+    // or the end, measured the shorter way round a closed outline.
+    bool IsNearParam(bool fromStart, float p, float limit) const;
+
+    // --- Setting and editing. A change of shape, lines or ratios is
+    // announced (NotifyChanged) so that derived data is rebuilt; direction,
+    // temporary parameters, group and selection state are set silently.
+    // Nothing here records undo steps: callers wrap these in their records.
+
+    // Invalidates derived data, then makes the sewing group drop its
+    // seam-line pairs so that they are rebuilt when next asked for.
+    void NotifyChanged();
+    // Only the sewing-group part of NotifyChanged.
+    void NotifySeamLinePairGroup();
+    // ResetDefaults, then Set without the symmetric update.
+    virtual void Reinitialize(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& start,
+        const std::shared_ptr<Line>& end, float ratioStart, float ratioEnd, bool direction);
+    // Hook for subclasses whose derived geometry follows the placement.
+    virtual void InvalidateDerived() {}
+
+    void SetShape(const std::shared_ptr<Shape2D>& owner);
+    void SetStartLine(const std::shared_ptr<Line>& line);
+    void SetEndLine(const std::shared_ptr<Line>& line);
+    // With linked, every line of the linked set takes the ratio, mirrored
+    // (1 - x) where its start (end) line runs opposite to this one's.
+    void SetStartRatio(float x, bool linked);
+    void SetEndRatio(float x, bool linked);
+    // Moves one end to the line and ratio, then normalises.
+    void SetEndPoint(bool isStart, const std::shared_ptr<Line>& line, float x);
+    void SetDirectionLinked(bool direction, bool linked);
+    // On a closed outline a forward section starts at 0 rather than 1 and
+    // ends at 1 rather than 0 (the reverse backward).
+    void SetTempStartParam(float x);
+    void SetTempEndParam(float x);
+    void SetSelectState(std::int32_t state) { UpdateSelectState(state); }
+
+    // The full assignment, normalised; with symmetric the partner is set to
+    // the mirror image (keepOrientation: same ratios and direction there).
+    void Set(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& start,
+        const std::shared_ptr<Line>& end, float ratioStart, float ratioEnd, bool direction, bool symmetric,
+        bool keepOrientation);
+    void SetFrom(const std::shared_ptr<ParametricLine>& other, bool symmetric, bool keepOrientation);
+    // Ratios within 0.001 of 0 or 1 become exact; an end at the far border
+    // of its line moves onto the line that carries the section.
+    void Normalize();
+    // A new thick line with this line's placement.
+    std::shared_ptr<ThickParametricLine> MakeThickCopy() const;
+    // Makes this line the mirror image of source on the partner shape (or
+    // on the same half-symmetric shape). False when there is no target
+    // shape, a partner line is missing or the ends would mirror differently.
+    bool SymmetricSet(const std::shared_ptr<ParametricLine>& source, bool keepOrientation);
+    // Swaps the ends and turns the direction; with withPartner the partner too.
+    void Reverse(bool withPartner);
+    // Shifts the chosen ends by a list-parameter distance; an open outline
+    // stops them at its ends.
+    void MoveByParam(bool moveStart, bool moveEnd, float delta, bool withPartner);
+    // Pulls ratios within distance (at most 10 % of the line) onto the line
+    // ends. True when a ratio changed.
+    bool snap(float distance);
+    bool snap() { return snap(kDefaultSnapDistance); }
+    static constexpr float kDefaultSnapDistance = 20.0f;
+    // Click selection of several lines: toggle flips each; otherwise the
+    // lines become selected, after clearing the selection when clearFirst
+    // or when one of them was not selected.
+    static void SelectLines(
+        const std::vector<std::shared_ptr<ParametricLine>>& lines, bool toggle, bool clearFirst);
+
     // ===== Placement copy used by sewing (parametriclinecopy.cpp) =====
     // Gives target the source's shape, lines, ratios, direction and colour;
     // nothing when either is empty.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Tessaro {
 
@@ -36,8 +37,6 @@ public:
     ~ThickParametricLine() override;
 
     std::int32_t GetType() const { return enThickLineType; }
-    // Stores the kind; names and region rebuilds follow the kind elsewhere.
-    void SetType(std::int32_t kind) { enThickLineType = kind; }
 
     std::shared_ptr<TopStitchStyleProperty> GetTopStitchStyle() const { return topStitchStyle; }
     std::shared_ptr<PuckeringProperty> GetPuckeringProperty() const { return puckeringProperty; }
@@ -48,6 +47,26 @@ public:
     virtual void SetPuckeringProperty(const std::shared_ptr<PuckeringProperty>& property);
     virtual void ClearTopStitchStyle();
     virtual void ClearPuckeringProperty();
+
+    // Kind hooks: the name and the element type follow the kind.
+    // Stores the kind, then UpdateName and UpdateElementType; regions are
+    // not rebuilt here.
+    void SetType(std::int32_t kind);
+    // Renames by kind ("Stitch_<id>" and the like); kinds without a name
+    // pattern keep their name.
+    virtual void UpdateName();
+    // Sets the element type code by kind; other kinds keep theirs.
+    virtual void UpdateElementType();
+    // The parametric line's re-placement, after which the line keeps the
+    // name and element type of its kind.
+    void Reinitialize(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& start,
+        const std::shared_ptr<Line>& end, float ratioStart, float ratioEnd, bool direction) override;
+    // Re-linking of a copy that drops both styles afterwards.
+    bool LinkAfterLoadClearingStyles(const std::vector<std::shared_ptr<Shape2D>>& sourceShapes,
+        const std::shared_ptr<ParametricLine>& source, const std::shared_ptr<Element>& context,
+        const std::vector<std::shared_ptr<Shape2D>>& targetShapes);
+    bool LinkAfterLoadInPatternClearingStyles(const std::vector<std::shared_ptr<Pattern>>& sourcePatterns,
+        const std::shared_ptr<ParametricLine>& source, const std::vector<std::shared_ptr<Pattern>>& targetPatterns);
 
 protected:
     std::shared_ptr<TopStitchStyleProperty> topStitchStyle;
