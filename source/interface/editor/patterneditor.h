@@ -86,6 +86,23 @@ public:
     const PatternBlockManager& GetPatternBlockManager() const { return m_patternBlockManager; }
     void CollectSewingBetweenPatterns(const PatternList& patterns, SeamLinePairGroupList& groups) const override;
 
+    // The lists the parametric-line readers walk: the modular template's
+    // blocks, and as the second list the patterns of the block file that the
+    // template is loading.
+    PatternBlockList& GetPatternBlockList() override { return m_patternBlockManager.GetPatternBlockList(); }
+    const PatternBlockList& GetPatternBlockList() const override
+    {
+        return m_patternBlockManager.GetPatternBlockList();
+    }
+    PatternList& GetSecondPatternList() override { return m_patternBlockManager.GetBlockFilePatterns(); }
+    const PatternList& GetSecondPatternList() const override
+    {
+        return m_patternBlockManager.GetBlockFilePatterns();
+    }
+    // Each pattern's child index becomes its position in the pattern list;
+    // every pattern, inner shape and block renumbers its points and lines.
+    void ReindexChildren() override;
+
     // Appends the elements of the shapes of every pattern (each pattern, then
     // its inner shapes): their points, their outline lines, their decorative
     // stitches and their outer puckering lines.

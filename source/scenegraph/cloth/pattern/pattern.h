@@ -49,6 +49,9 @@ public:
     void SetBrushWeight(int vertex, float weight) { m_brushWeights[vertex] = weight; }
     const std::unordered_map<int, float>& GetBrushWeights() const { return m_brushWeights; }
 
+    // The shape's renumbering, then each inner shape's.
+    void ReindexChildren() override;
+
 private:
     void SetHalfSymmetry(bool halfSymmetric, bool withLinked);
 

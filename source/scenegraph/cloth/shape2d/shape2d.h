@@ -7,10 +7,12 @@
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/sceneobject/transformer2d.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Tessaro {
 
+class GIDInfo;
 class Line;
 class Pattern;
 class Point;
@@ -65,6 +67,21 @@ public:
     const PointList& GetPointList() const { return listPoint; }
     LineList& GetLineList() { return listLine; }
     const LineList& GetLineList() const { return listLine; }
+
+    // Where the shape sits in the garment's tree, as the parametric-line
+    // records store it.
+    // 1 for a pattern, 2 for an inner shape of a pattern (one more per
+    // pattern above); 0 for a shape outside any pattern.
+    int GetDepth() const;
+    // The position in the parent pattern's inner-shape list; kNoIndex when
+    // there is no parent pattern or the shape is not in its list.
+    std::uint32_t GetIndexInPattern() const;
+    // The first outline line whose line GID equals the record's; empty when
+    // none.
+    std::shared_ptr<Line> FindLineByGID(const GIDInfo& gid) const;
+    // The node renumbering, then the self indices of the points and lines.
+    void ReindexChildren() override;
+    static constexpr std::uint32_t kNoIndex = 0xFFFFFFFFu;
 
 protected:
     PointList listPoint;
