@@ -254,6 +254,53 @@ ParametricLineGroup::MemberVector::iterator ParametricLineGroup::MinLengthLine()
     return best;
 }
 
+void ParametricLineGroup::Reverse()
+{
+    std::reverse(listParamLine.begin(), listParamLine.end());
+    for (const std::shared_ptr<ThickParametricLine>& member : listParamLine) {
+        if (member) {
+            member->Reverse(false);
+        }
+    }
+}
+
+bool ParametricLineGroup::Split(const std::set<float>& params, bool keepShort, ParametricLineGroup& out) const
+{
+    MemberVector selected;
+    std::vector<float> lengths;
+    for (const std::shared_ptr<ThickParametricLine>& member : listParamLine) {
+        if (!member || !member->IsValid(false)) {
+            continue;
+        }
+        const float length = member->GetLength(false);
+        if (keepShort || length >= kGroupParamTolerance) {
+            selected.push_back(member);
+            lengths.push_back(length);
+        }
+    }
+    out.Clear();
+
+    std::vector<SplitPiece> pieces;
+    const bool whole = PlanSplit(lengths, params, keepShort, pieces);
+    for (const SplitPiece& piece : pieces) {
+        const ThickParametricLine& member = *selected[piece.member];
+        const std::shared_ptr<Shape2D> shape = member.GetShape();
+        if (!shape) {
+            return false;
+        }
+        float startRatio = 0.0f;
+        float endRatio = 0.0f;
+        const std::shared_ptr<Line> startLine =
+            shape->GetLineList().FindLineAtParam(member.GetLineListParam(piece.from, false), startRatio);
+        const std::shared_ptr<Line> endLine =
+            shape->GetLineList().FindLineAtParam(member.GetLineListParam(piece.to, false), endRatio);
+        auto line = MakeSharedObject<ThickParametricLine>();
+        line->Reinitialize(shape, startLine, endLine, startRatio, endRatio, member.GetDirection());
+        out.AddParametricLine(line);
+    }
+    return whole;
+}
+
 bool ParametricLineGroup::CopyLinesToPattern(const std::shared_ptr<Pattern>& oldPattern,
     const std::shared_ptr<Pattern>& newPattern, std::vector<std::shared_ptr<ThickParametricLine>>& out) const
 {

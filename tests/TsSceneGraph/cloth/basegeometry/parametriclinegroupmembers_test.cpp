@@ -259,6 +259,85 @@ TEST_F(ParametricLineGroupMembersTest, MinLengthLineIsTheFirstOfTheShortest)
     EXPECT_EQ(*shortest, group.GetParametricLine(1));
 }
 
+TEST_F(ParametricLineGroupMembersTest, ReverseTurnsTheOrderAndEveryMember)
+{
+    ParametricLineGroup group;
+    auto first = MakeGroupTestMember(pattern, 0, 0.2f, 1, 0.7f);
+    auto second = MakeGroupTestMember(inner, 1, 0.0f, 2, 0.5f);
+    group.AddParametricLine(first);
+    group.AddParametricLine(second);
+    const std::vector<float> table = group.GetLengthTable();
+
+    group.Reverse();
+    EXPECT_EQ(group.GetLines(), (ParametricLineGroup::MemberVector {second, first}));
+    EXPECT_EQ(first->GetStartLine(), pattern->GetLineList()[1]);
+    EXPECT_EQ(first->GetRatioStart(), 0.7f);
+    EXPECT_EQ(first->GetEndLine(), pattern->GetLineList()[0]);
+    EXPECT_EQ(first->GetRatioEnd(), 0.2f);
+    EXPECT_FALSE(first->GetDirection());
+    EXPECT_FALSE(second->GetDirection());
+    EXPECT_EQ(group.GetLengthTable(), table);
+}
+
+// A piece of a split: the lines and ratios it runs between.
+struct GroupTestPiece
+{
+    std::size_t startLine;
+    float ratioStart;
+    std::size_t endLine;
+    float ratioEnd;
+};
+
+void ExpectGroupPieces(const ParametricLineGroup& out, const std::shared_ptr<Shape2D>& shape, bool forward,
+    const std::vector<GroupTestPiece>& expected)
+{
+    ASSERT_EQ(out.GetLineCount(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& line = out.GetParametricLine(static_cast<std::uint32_t>(i));
+        EXPECT_EQ(line->GetShape(), shape) << i;
+        EXPECT_EQ(line->GetStartLine(), shape->GetLineList()[expected[i].startLine]) << i;
+        EXPECT_NEAR(line->GetRatioStart(), expected[i].ratioStart, 1e-4f) << i;
+        EXPECT_EQ(line->GetEndLine(), shape->GetLineList()[expected[i].endLine]) << i;
+        EXPECT_NEAR(line->GetRatioEnd(), expected[i].ratioEnd, 1e-4f) << i;
+        EXPECT_EQ(line->GetDirection(), forward) << i;
+        EXPECT_EQ(line->GetType(), ThickLineType::SeamLine) << i;
+    }
+}
+
+TEST_F(ParametricLineGroupMembersTest, SplitCutsAMemberAtAParameterInsideIt)
+{
+    ParametricLineGroup group;
+    group.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.0f, 1, 1.0f));
+    ParametricLineGroup out;
+    out.AddParametricLine(MakeGroupTestMember(pattern, 3, 0.0f, 3, 1.0f));
+    ASSERT_TRUE(group.Split({0.25f}, false, out));
+    // The piece ending at the middle of line 0 may name line 0 at ratio 0.5.
+    ExpectGroupPieces(out, pattern, true, {{0, 0.0f, 0, 0.5f}, {0, 0.5f, 1, 1.0f}});
+
+    ParametricLineGroup backward;
+    backward.AddParametricLine(MakeGroupTestMember(pattern, 1, 1.0f, 0, 0.0f, false));
+    ASSERT_TRUE(backward.Split({0.75f}, false, out));
+    ExpectGroupPieces(out, pattern, false, {{1, 1.0f, 0, 0.5f}, {0, 0.5f, 0, 0.0f}});
+}
+
+TEST_F(ParametricLineGroupMembersTest, SplitOverAShortMiddleMemberStopsAfterTheFirstPiece)
+{
+    // Lengths 10, 0.3 and 10: the junctions 0.3 apart merge, and the piece
+    // after the first would span two members.
+    ParametricLineGroup group;
+    group.AddParametricLine(MakeGroupTestMember(pattern, 0, 0.0f, 0, 1.0f));
+    group.AddParametricLine(MakeGroupTestMember(pattern, 1, 0.0f, 1, 0.03f));
+    group.AddParametricLine(MakeGroupTestMember(pattern, 2, 0.0f, 2, 1.0f));
+    ParametricLineGroup out;
+    EXPECT_FALSE(group.Split({}, false, out));
+    ExpectGroupPieces(out, pattern, true, {{0, 0.0f, 0, 1.0f}});
+
+    // A group without members has nothing to cut, and out is emptied.
+    ParametricLineGroup empty;
+    EXPECT_FALSE(empty.Split({0.5f}, true, out));
+    EXPECT_EQ(out.GetLineCount(), 0u);
+}
+
 TEST_F(ParametricLineGroupMembersTest, CopyToPatternMovesOnlyTheMembersOfTheOldPattern)
 {
     auto other = MakeParametricLineTestPattern();
