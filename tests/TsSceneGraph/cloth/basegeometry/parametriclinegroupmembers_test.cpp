@@ -80,6 +80,23 @@ TEST_F(ParametricLineGroupMembersTest, AddingAndDeletingRebuildTheTable)
     EXPECT_EQ(group.GetLengthTable(), (std::vector<float> {1.0f}));
 }
 
+TEST_F(ParametricLineGroupMembersTest, TableFollowsTheMembersMeshLengths)
+{
+    // On a pattern's own outline the mesh length is the section's length.
+    auto large = MakeOutlineTestShape<Pattern>({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    ParametricLineGroup group;
+    group.AddParametricLine(MakeGroupTestMember(large, 0, 0.0f, 0, 0.1f));
+    group.AddParametricLine(MakeGroupTestMember(large, 1, 0.0f, 1, 0.3f));
+    group.AddParametricLine(MakeGroupTestMember(large, 2, 0.0f, 2, 0.6f));
+    ASSERT_NEAR(group.GetMeshLength(), 100.0f, 1e-3f);
+    const std::vector<float> expected = {0.0f, 0.1f, 0.4f, 1.0f};
+    ASSERT_EQ(group.GetLengthTable().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(group.GetLengthTable()[i], expected[i], 1e-5f) << i;
+    }
+    EXPECT_EQ(group.GetMemberIndexAt(0.4f), 1u);
+}
+
 TEST_F(ParametricLineGroupMembersTest, ShapeParamsAtAJunctionReportBothMembers)
 {
     ParametricLineGroup group;
