@@ -37,6 +37,7 @@ enum class ElementTypeCode : std::int32_t {
     FixedImagePuckering = 50,
     SeamLinePairGroup = 58,
     PuckeringStyle = 62,
+    ZipperTeeth = 68,
     ZipperSlider = 69,
     ZipperSliderNode = 70,
     ZipperPullerNode = 71,
