@@ -1138,69 +1138,6 @@ public:
     void ApplyRubberBandK(const std::vector<Vec2>& positions2D, std::vector<DeforSpring>* springs) const;
     void ApplyRubberBandRatio(const std::vector<Vec2>& positions2D, std::vector<DeforSpring>* springs) const;
     void ApplyRubberBandFlag(std::vector<DeforSpring>* springs) const;
-    // ===== Objects attached to a line, curve-point optimisation and sewing
-    // from virtual seam points =====
-    // (lineattached.cpp, linecurveoptimize.cpp, linevirtualseam.cpp). The
-    // class keys below declare those types in namespace Tessaro.
-
-    // Lines changed by an edit, under their shapes.
-    using ChangedLineMap = std::multimap<std::shared_ptr<Shape2D>, std::shared_ptr<Line>>;
-
-    // --- Linked lines.
-    // Inserts point at index here and a deselected copy into every linked
-    // line (counted from the end on lines that run the other way), so that
-    // linked lines keep equal control-point lists.
-    void InsertControlPointInLinkedLines(std::size_t& index, const std::shared_ptr<Point>& point);
-    // The first line linked to this one (instances, partner and the
-    // partner's instances) that lies in the shape; never this line itself.
-    std::shared_ptr<Line> GetLinkedLineInShape(std::shared_ptr<Shape2D> shape);
-    // A curve one of whose instance copies has a selected control point.
-    bool HasLinkedSelectedControlPoint();
-    // A curve such that this line or an instance copy has a used control
-    // point with flag C (Element::IsStateFlag1) set.
-    bool HasLinkedControlPointWithFlagC();
-
-    // --- Notches, linked objects and virtual seam pairs.
-    // Appends each notch's settings, in parameter order, with its current
-    // position as start position.
-    void CollectNotchRecords(std::vector<NotchInfo>& out) const;
-    // Appends each notch's current position unless out already holds one
-    // within 1e-5 of it.
-    void CollectNotchPositions(std::vector<Vec2>& out) const;
-    bool ContainsLinkedObject(const void* object) const;
-    // Both lines hold as many linked objects and every one of this line's is
-    // among the other's.
-    bool HasSameLinkedObjects(std::shared_ptr<Line> other) const;
-    // Virtual seam point pairs on this line (not owned).
-    std::vector<class VirtualSeamPointPair*>& GetVirtualSeamPointPairs() { return m_virtualSeamPointPairs; }
-    const std::vector<VirtualSeamPointPair*>& GetVirtualSeamPointPairs() const { return m_virtualSeamPointPairs; }
-    // A pair of this line joins the same two lines as pair (in either
-    // orientation) and has the same parameter at one end.
-    bool HasMatchingVirtualSeamPointPair(const VirtualSeamPointPair& pair) const;
-
-    // --- Curve-point optimisation.
-    // A smaller polyline through which an interpolating curve follows the
-    // input: points closer than 0.55 are dropped, the rest cut into runs of
-    // like curvature, and each run resampled by its curvature (density
-    // scales the counts). Two points are returned as they are; fewer than
-    // two is a caller bug (reported, nothing written).
-    static void ResampleCurvePolyline(const std::vector<Vec2>& input, std::vector<Vec2>& output, float density);
-    // An interpolating line whose resampled points are fewer gets them as
-    // its control points (through SetControlPointList, so linked lines
-    // follow); the old state goes to undoRecords and (shape, line) to
-    // changedLines. Any other line is left alone and records nothing.
-    void OptimizeCurvePoints(const std::shared_ptr<Shape2D>& shape,
-                             std::vector<std::shared_ptr<class UndoLine>>& undoRecords, ChangedLineMap& changedLines,
-                             bool onlySelected, float density);
-
-    // --- Sewing from virtual seam points.
-    // Turns consecutive unused virtual seam pairs of this line that bound
-    // matching stretches on one other line into seam-line pair groups
-    // (appended to groups) and marks the pairs used.
-    void MakeSeamLinePairsFromVirtualSeamPoints(class SeamLinePairGroupList& groups);
-
-private:
-    std::vector<VirtualSeamPointPair*> m_virtualSeamPointPairs;
 
 private:
     // The hit of segment p-q with the sample polyline nearest to p (and

@@ -167,45 +167,6 @@ public:
     // Records the line's current placement in map (replacing an entry).
     void StorePlacement(ParametricLinePlacementMap& map);
 
-    // --- On the pattern mesh (parametriclinemesh.cpp): lengths and 3D
-    // positions read from the mesh-edge chains of the outline lines and the
-    // pattern's 2D and 3D mesh vertices. Chain entries come from the garment
-    // file: one that the mesh does not hold counts as no mesh point.
-
-    // Length along the 2D mesh boundary; the global length for a section on
-    // a pattern, for a loop, or when every line's chain lies on its line. 0
-    // without a shape, a pattern, its lines or their mesh edges.
-    float GetMeshLength() const;
-    // The 3D point at list parameter p on the mesh edge that holds it (the
-    // 2D parameter tables with use2D), and the edge's two mesh vertices. No
-    // line of the section holding p is reported; then, as without a mesh,
-    // false with the outputs untouched.
-    bool Get3DPositionAtListParam(float p, Vec3& outPoint, std::int32_t& outA, std::int32_t& outB,
-                                  bool use2D) const;
-    // The 3D point at local parameter t; (0, -100, 0) when there is none.
-    Vec3 Get3DPositionAt(float t) const;
-    // Appends count 3D points evenly spaced from the start to the end (a
-    // single one at the start); (0, 0, 0) stands for a point off the mesh.
-    void Sample3DPositions(std::vector<Vec3>& out, std::uint32_t count) const;
-    // The 3D points at both ends, placed on the start and end lines' chains;
-    // the outputs stay untouched without a pattern or chains.
-    void Get3DEndPositions(Vec3& outStart, Vec3& outEnd, bool use2D) const;
-    // The chain segment of the line holding ratio x by its 3D (or 2D)
-    // parameter table; 0 without tables or below the first entry.
-    static std::uint32_t FindSampleSegment(float x, const std::shared_ptr<Line>& line, bool use2D);
-    // Where x lies on chain segment index, 0 to 1, snapped to the ends
-    // within 0.001; 0 for a segment shorter than 0.001 or without tables.
-    static float GetSegmentFraction(std::uint32_t index, const std::shared_ptr<Line>& line, float x, bool use2D);
-    // Appends the 3D positions of the line's chain entries from `from` up to
-    // `to` (excluded) when running forward, down to `to` (included) when
-    // running backward; unbounded, to the chain's far end.
-    void Append3DSamples(std::uint32_t from, std::uint32_t to, std::vector<Vec3>& out, bool bounded,
-                         const std::shared_ptr<Line>& line, const std::shared_ptr<Pattern>& pattern) const;
-    // The segment of the 3D polyline at fraction x of its length (the
-    // segment after it when running forward); 0 for fewer than two points or
-    // a polyline of no length.
-    std::uint32_t FindSegmentAtFraction(float x, const std::vector<Vec3>& points) const;
-
     // Whether the outline line lies within the section (walking the line
     // indices from the start line towards the end line).
     bool ContainsLine(const std::shared_ptr<Line>& line) const;
@@ -456,50 +417,6 @@ public:
     // On a half-symmetric pattern, two corners of the section (line starts
     // in travel order) lie on the fold axis.
     bool HasTwoFixedPoints() const;
-    // Records: the shape is stored as its path below the pattern editor (the
-    // pattern's position, for an inner shape also its position in the
-    // pattern), the lines as their positions in the shape's outline. The
-    // readers answer true when the line was linked to a shape and two lines.
-    // The key/value record ("uiDepth", "uiSelfIndex", "uiShapeIndex",
-    // "v3Color", "uiStartIndex", "uiEndIndex", "fRatioStart", "fRatioEnd",
-    // "bDirection"); no element keys. Writes nothing (a report) unless the
-    // line lies on a pattern or an inner shape and both lines are set.
-    void Save(TsMap& map) override;
-    using Element::Load;
-    // Walks the path from the editor's pattern list at offset (or, with
-    // useSecondList, from its second list at the first path entry, without
-    // offset) and links the lines, indices past the end taken as the last
-    // line. False for a damaged path or a shape without lines.
-    bool Load(const TsMap& map, const std::shared_ptr<IPatternEditor>& root, int offset, bool useSecondList);
-    // The record's placement on a shape the caller has found; false, the
-    // lines unchanged, when an index lies past the shape's outline.
-    bool LoadOnShape(const TsMap& map, const std::shared_ptr<Shape2D>& onShape);
-    // A connection of a pattern block: with a block and useBlock the path
-    // starts at the block itself, with a block alone at the editor's pattern
-    // offset + pattern index, without a block at the editor's block offset +
-    // first path entry.
-    bool LoadBlockConnection(const TsMap& map, const std::shared_ptr<IPatternEditor>& root,
-        const std::shared_ptr<Shape2D>& block, bool useBlock, int offset);
-    // The binary form of older garment files: 37 bytes for a pattern, 41 for
-    // an inner shape. False when nothing or not all could be written.
-    bool SaveBinary(std::FILE* file) const;
-    // Older garment files: the binary form above version 49, the text form
-    // up to it (colour from version 13).
-    bool LoadLegacy(std::FILE* file, std::uint32_t version, const std::shared_ptr<IPatternEditor>& root,
-        std::uint32_t offset);
-    // The binary form on a shape the caller has found: the path is skipped,
-    // indices past the outline become the first line. False for a damaged
-    // record or a shape without lines.
-    bool LoadBinaryOnShape(std::FILE* file, const std::shared_ptr<Shape2D>& onShape);
-    // The empty "ParametricLine" element of the pattern-exchange XML.
-    void WriteXML(QXmlStreamWriter& writer) const;
-    // Takes the parsed element on the current shape; returns the new
-    // direction.
-    bool AssignFromXMLRecord(const ParametricLineXMLRecord& record);
-    // As AssignFromXMLRecord, the shape found by its GID among the editor's
-    // patterns and their inner shapes.
-    bool AssignFromXMLRecordInList(const ParametricLineXMLRecord& record, const std::shared_ptr<IPatternEditor>& editor);
-    void AssignFromXMLRecordOnShape(const ParametricLineXMLRecord& record, const std::shared_ptr<Shape2D>& onShape);
 
 protected:
     std::weak_ptr<Shape2D> shape;
