@@ -6,6 +6,7 @@
 #include "scenegraph/geometry/mat4.h"
 #include "scenegraph/geometry/vec3.h"
 #include "scenegraph/material/material.h"
+#include "scenegraph/property/legacystream.h"
 #include "scenegraph/property/multistitchproperty.h"
 #include "scenegraph/property/patterndynamicsproperties.h"
 #include "scenegraph/property/patternphysicalproperty.h"
@@ -336,6 +337,41 @@ int main(int argc, char** argv)
         WriteFilePathToFile(f, QStringLiteral("/some/folder/file.png"));
     }));
     Seed("strings", QStringLiteral("quoted"), QByteArray("\"quoted text\" \"second\""));
+
+    // Outline parts of older pattern streams; the first byte picks the
+    // version (1: 40, text; 8: 230; 15: 266).
+    Seed("legacylines", QStringLiteral("text"),
+        QByteArray("\x01LineCount: 2\nCUBIC_CURVE 2 0 1 10.0 5.0 20.0 6.0 2 4 5 1 30 1 5000.0 0.5 \n"
+                   "LINE 1 2 2 5 6 0 0 1.0 1.0 \n\n"));
+    Seed("legacylines", QStringLiteral("binary230"), StreamBytes([](std::FILE* f) {
+        std::fputc(8, f);
+        LegacyStream::WriteU32(f, 1);
+        LegacyStream::WriteU32(f, 2);
+        LegacyStream::WriteU32(f, 501);
+        LegacyStream::WriteU32(f, 1);
+        LegacyStream::WriteU32(f, 0);
+        LegacyStream::WriteU32(f, 1);
+        LegacyStream::WriteF32(f, 10.0f);
+        LegacyStream::WriteF32(f, 5.0f);
+        LegacyStream::WriteU32(f, 1);
+        LegacyStream::WriteF32(f, 11.0f);
+        LegacyStream::WriteF32(f, 5.0f);
+        LegacyStream::WriteU32(f, 2);
+        for (std::uint32_t index : {4u, 5u}) {
+            LegacyStream::WriteU32(f, index);
+            LegacyStream::WriteBool8(f, true);
+        }
+        LegacyStream::WriteU32(f, 1);
+        LegacyStream::WriteU32(f, 30);
+        LegacyStream::WriteBool8(f, true);
+        LegacyStream::WriteF32(f, 5000.0f);
+        LegacyStream::WriteF32(f, 0.5f);
+        LegacyStream::WriteU32(f, 0);
+        LegacyStream::WriteBool8(f, false);
+        LegacyStream::WriteU32(f, 77);
+        LegacyStream::WriteU32(f, 1);
+        LegacyStream::WriteF32(f, 0.5f);
+    }));
 
     // Pictures.
     for (const char* format : {"PNG", "JPG", "BMP", "PPM", "TIFF", "GIF", "ICO"}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
     // "stack size: %d, curStackPos: %d\n", then "[i] " and each step's Dump.
     void DumpHistory(FILE* file) const;
 
+    // The current tool mode of the 2D window (0 while no tool is active);
+    // the 2D window sets it when it switches tools.
+    virtual std::int32_t GetMode() const { return m_iMode; }
+    void SetMode(std::int32_t mode) { m_iMode = mode; }
 protected:
     // This editor for the records; empty when no shared pointer owns it.
     std::shared_ptr<Editor2D> GetSharedEditor2D();
@@ -79,6 +84,7 @@ protected:
 private:
     std::vector<std::unique_ptr<UnReFunction>> m_history;
     int m_historyIndex = -1;
+    std::int32_t m_iMode = 0;
 };
 
 } // namespace Tessaro

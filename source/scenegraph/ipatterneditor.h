@@ -11,6 +11,7 @@ namespace Tessaro {
 class Binding;
 class ClothJoint;
 class Element;
+class PatternBlockList;
 class PatternList;
 class SeamLinePairGroupList;
 class TrimMatMesh;
@@ -56,6 +57,21 @@ public:
     // The garment's joints released from avatars; an empty pointer is not
     // added.
     virtual void AddClothJoint(const std::shared_ptr<ClothJoint>& clothJoint) = 0;
+
+    // What the parametric-line readers walk. The blocks of the garment's
+    // modular template.
+    virtual PatternBlockList& GetPatternBlockList() = 0;
+    virtual const PatternBlockList& GetPatternBlockList() const = 0;
+    // The patterns that came with the block file being loaded; the readers
+    // use this list in place of the pattern list when asked.
+    virtual PatternList& GetSecondPatternList() = 0;
+    virtual const PatternList& GetSecondPatternList() const = 0;
+    // Numbers the garment's tree: each pattern's child index becomes its
+    // position in the pattern list, and every shape (inner shapes and
+    // blocks too) renumbers its points and lines.
+    virtual void ReindexChildren() = 0;
+    // One of the garment's element groups holds the element.
+    virtual bool IsInElementGroup(const std::shared_ptr<Element>& element) const = 0;
 };
 
 } // namespace Tessaro

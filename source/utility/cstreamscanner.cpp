@@ -49,6 +49,32 @@ bool CStreamScanner::ReadLine(std::string& line)
     return any;
 }
 
+bool CStreamScanner::ReadToken(std::string& token, std::size_t maxLength, bool& fits)
+{
+    token.clear();
+    fits = true;
+    if (m_stream == nullptr) {
+        return false;
+    }
+    SkipSpace();
+    int c = std::fgetc(m_stream);
+    if (c == EOF) {
+        return false;
+    }
+    while (c != EOF && !std::isspace(static_cast<unsigned char>(c))) {
+        if (token.size() < maxLength) {
+            token.push_back(static_cast<char>(c));
+        } else {
+            fits = false;
+        }
+        c = std::fgetc(m_stream);
+    }
+    if (c != EOF) {
+        std::ungetc(c, m_stream);
+    }
+    return true;
+}
+
 bool CStreamScanner::Expect(const char* pattern)
 {
     if (m_stream == nullptr || pattern == nullptr) {

@@ -30,6 +30,11 @@ public:
     // most kMaxLineLength bytes are kept, the rest of a longer line is
     // skipped. False when the stream ends before any byte was read.
     bool ReadLine(std::string& line);
+    // One run of non-space characters after the white space before it, as a
+    // bounded "%s": at most maxLength characters are kept and the rest of a
+    // longer run is read past, with fits cleared. False when the stream ends
+    // before the run begins.
+    bool ReadToken(std::string& token, std::size_t maxLength, bool& fits);
 
     static constexpr std::size_t kMaxLineLength = 2048;
 

@@ -97,10 +97,12 @@ int TakeQuitRequestCount();
 
 // Internal check with a safe way out: writes the bug report and runs the
 // recovery statement, for example TS_ASSERT_RECOVER(index < count, return false).
+// An if/else rather than do/while, so that `continue` and `break` as the
+// recovery reach the caller's loop; the empty else keeps a following `else`
+// bound to the caller's `if`.
 #define TS_ASSERT_RECOVER(condition, recovery)                                                                         \
-    do {                                                                                                               \
-        if (!(condition)) {                                                                                            \
-            ::Tessaro::tsAssertRecovered(#condition, __FILE__, __LINE__);                                              \
-            recovery;                                                                                                  \
-        }                                                                                                              \
-    } while (false)
+    if (!(condition)) {                                                                                                \
+        ::Tessaro::tsAssertRecovered(#condition, __FILE__, __LINE__);                                                  \
+        recovery;                                                                                                      \
+    } else                                                                                                             \
+        static_cast<void>(0)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "scenegraph/cloth/pattern/patternblocklist.h"
+#include "scenegraph/cloth/pattern/patternlist.h"
+
 namespace Tessaro {
 
-class PatternList;
 class SeamLinePairGroupList;
 
 // The garment's modular template: pattern blocks, the sewing between them
@@ -20,6 +22,18 @@ public:
     // two sides both lie on patterns of the list: for each side the pattern
     // of its first line that lies on a pattern counts (pointer comparison).
     void CollectSewingBetweenPatterns(const PatternList& patterns, SeamLinePairGroupList& groups) const;
+
+    // The template's blocks, in order.
+    PatternBlockList& GetPatternBlockList() { return m_patternBlockList; }
+    const PatternBlockList& GetPatternBlockList() const { return m_patternBlockList; }
+    // The patterns of the block file being loaded, in saved order: the
+    // connections between them are read against this list.
+    PatternList& GetBlockFilePatterns() { return m_blockFilePatterns; }
+    const PatternList& GetBlockFilePatterns() const { return m_blockFilePatterns; }
+
+private:
+    PatternBlockList m_patternBlockList;
+    PatternList m_blockFilePatterns;
 };
 
 } // namespace Tessaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/editor/elementgroup.h"
 #include "interface/editor/patternblockmanager.h"
 #include "interface/tsshowflags.h"
 #include "scenegraph/editor2d.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace Tessaro {
+
+class DisplayState2D;
 
 class Binding;
 class ClothJoint;
@@ -86,6 +89,23 @@ public:
     const PatternBlockManager& GetPatternBlockManager() const { return m_patternBlockManager; }
     void CollectSewingBetweenPatterns(const PatternList& patterns, SeamLinePairGroupList& groups) const override;
 
+    // The lists the parametric-line readers walk: the modular template's
+    // blocks, and as the second list the patterns of the block file that the
+    // template is loading.
+    PatternBlockList& GetPatternBlockList() override { return m_patternBlockManager.GetPatternBlockList(); }
+    const PatternBlockList& GetPatternBlockList() const override
+    {
+        return m_patternBlockManager.GetPatternBlockList();
+    }
+    PatternList& GetSecondPatternList() override { return m_patternBlockManager.GetBlockFilePatterns(); }
+    const PatternList& GetSecondPatternList() const override
+    {
+        return m_patternBlockManager.GetBlockFilePatterns();
+    }
+    // Each pattern's child index becomes its position in the pattern list;
+    // every pattern, inner shape and block renumbers its points and lines.
+    void ReindexChildren() override;
+
     // Appends the elements of the shapes of every pattern (each pattern, then
     // its inner shapes): their points, their outline lines, their decorative
     // stitches and their outer puckering lines.
@@ -135,6 +155,18 @@ public:
     // Shows (or-s in) or hides (and-s out) the flags of the mask.
     void SetShowFlag(bool on, const TsShowFlags& mask);
 
+    // Copies what the scene graph's line drawing reads of the layers above
+    // into the display state: the view's show flags, this editor's mode and
+    // show flags and the theme's line entries (patterneditordisplaystate.cpp).
+    void FillDisplayState2D(DisplayState2D& state, const TsShowFlags& viewFlags) const;
+    // The garment's element groups, in order.
+    ElementGroupList& GetElementGroupList() { return m_elementGroupList; }
+    const ElementGroupList& GetElementGroupList() const { return m_elementGroupList; }
+    bool IsInElementGroup(const std::shared_ptr<Element>& element) const override
+    {
+        return m_elementGroupList.IsInAnyGroup(element);
+    }
+
 protected:
     // The 2D-to-3D synchronisation at a level of 3 to 8; false when it
     // failed. The cloth's own subsystems build it; until then there is
@@ -154,6 +186,7 @@ private:
     PatternBlockManager m_patternBlockManager;
     std::vector<std::shared_ptr<ClothJoint>> m_clothJoints;
     TsShowFlags m_showFlags;
+    ElementGroupList m_elementGroupList;
 };
 
 } // namespace Tessaro

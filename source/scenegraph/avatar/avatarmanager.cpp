@@ -36,6 +36,13 @@ std::vector<std::shared_ptr<AvatarRoot>> AvatarManager::GetAvatars() const
     return avatars;
 }
 
+void AvatarManager::GetAllMeasures(std::vector<std::shared_ptr<Measure>>& measures) const
+{
+    for (const std::shared_ptr<AvatarRoot>& avatar : GetAvatars()) {
+        measures.insert(measures.end(), avatar->GetMeasures().begin(), avatar->GetMeasures().end());
+    }
+}
+
 std::shared_ptr<AvatarRoot> AvatarManager::FindAvatarOf(const std::shared_ptr<Transformer3D>& node) const
 {
     std::shared_ptr<Transformer> current = node;

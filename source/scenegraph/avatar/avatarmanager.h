@@ -7,6 +7,7 @@
 namespace Tessaro {
 
 class AvatarRoot;
+class Measure;
 class MatShape;
 class Transformer3D;
 class glShader;
@@ -36,6 +37,9 @@ public:
     // The accessory node of an avatar that holds the render shape; empty when
     // the shape is not an avatar accessory's.
     std::shared_ptr<Transformer3D> FindShapeOwner(const std::shared_ptr<MatShape>& shape) const;
+    // Appends the measures of every avatar, avatar by avatar; the lines of
+    // the patterns name their avatar tapes by position in this list.
+    void GetAllMeasures(std::vector<std::shared_ptr<Measure>>& measures) const;
     // The pelvis joint ids of all avatars.
     std::vector<std::uint32_t> GetPelvisIDs() const;
 

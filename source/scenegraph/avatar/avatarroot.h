@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Tessaro {
 
 class Joint;
+class Measure;
 
 // The avatar in the 3D scene: the root node under which its skeleton, its
 // skinned body, accessories and measures hang. Only what the 3D nodes ask of
@@ -53,6 +55,10 @@ public:
     // Brings the avatar's dependent data up to date after a node moved.
     virtual void RefreshAfterMove();
 
+    // The avatar's measuring tapes, in order.
+    std::vector<std::shared_ptr<Measure>>& GetMeasures() { return m_measures; }
+    const std::vector<std::shared_ptr<Measure>>& GetMeasures() const { return m_measures; }
+
 protected:
     QString m_qsAvatarID;
     std::uint32_t m_uiPelvisID;
@@ -60,6 +66,7 @@ protected:
     float m_fAvatarScale;
     bool m_bKeepMotionUnmapped;
     std::shared_ptr<Transformer3D> m_pInitPoseRoot;
+    std::vector<std::shared_ptr<Measure>> m_measures;
 };
 
 } // namespace Tessaro

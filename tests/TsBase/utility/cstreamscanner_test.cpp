@@ -107,5 +107,30 @@ TEST_F(CStreamScannerTest, LinesLoseTheirEndAndLongOnesAreCut)
     EXPECT_TRUE(line.empty());
 }
 
+TEST_F(CStreamScannerTest, TokensAreBoundedAndAnOverlongOneIsReadPast)
+{
+    Open("  LINE 3\nABCDEFGHIJKLMNOPQRST 7 END");
+    CStreamScanner scanner(m_file);
+    std::string token;
+    bool fits = false;
+    ASSERT_TRUE(scanner.ReadToken(token, 15, fits));
+    EXPECT_EQ(token, "LINE");
+    EXPECT_TRUE(fits);
+    std::int32_t value = 0;
+    ASSERT_TRUE(scanner.ReadInt(value));
+    EXPECT_EQ(value, 3);
+
+    ASSERT_TRUE(scanner.ReadToken(token, 15, fits));
+    EXPECT_EQ(token, "ABCDEFGHIJKLMNO") << "only the first 15 characters are kept";
+    EXPECT_FALSE(fits);
+    ASSERT_TRUE(scanner.ReadInt(value)) << "the rest of the long token is read past";
+    EXPECT_EQ(value, 7);
+
+    ASSERT_TRUE(scanner.ReadToken(token, 15, fits));
+    EXPECT_EQ(token, "END");
+    EXPECT_FALSE(scanner.ReadToken(token, 15, fits)) << "the stream ends before another token";
+    EXPECT_TRUE(token.empty());
+}
+
 } // namespace
 } // namespace Tessaro

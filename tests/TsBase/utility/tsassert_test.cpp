@@ -15,6 +15,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Tessaro {
 namespace {
@@ -202,6 +203,32 @@ TEST_F(FailureReportTest, RecoverMacroWritesReportAndRunsRecovery)
     EXPECT_TRUE(ReadFile(QDir::tempPath() + QLatin1Char('/') + reports.first()).contains("condition failed: index < 3"));
     EXPECT_TRUE(TakeFatalErrorRecords().empty());
     EXPECT_EQ(TakeQuitRequestCount(), 0);
+}
+
+TEST_F(FailureReportTest, RecoverMacroSkipsTheLoopStepOrLeavesTheLoop)
+{
+    std::vector<int> kept;
+    for (int value : {1, 7, 2}) {
+        TS_ASSERT_RECOVER(value < 5, continue);
+        kept.push_back(value);
+    }
+    EXPECT_EQ(kept, (std::vector<int>{1, 2}));
+
+    kept.clear();
+    for (int value : {1, 7, 2}) {
+        TS_ASSERT_RECOVER(value < 5, break);
+        kept.push_back(value);
+    }
+    EXPECT_EQ(kept, (std::vector<int>{1}));
+    EXPECT_FALSE(BugReports().isEmpty());
+
+    // A following else still belongs to the caller's if.
+    bool elseTaken = false;
+    if (kept.empty())
+        TS_ASSERT_RECOVER(false, (void)0);
+    else
+        elseTaken = true;
+    EXPECT_TRUE(elseTaken);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ namespace {
 
 using Test::MakeOutlineTestShape;
 
-std::shared_ptr<SeamLine> SeamLinePairTestLine(const std::shared_ptr<Shape2D>& shape, float from, float to,
-                                               const Vec3& color)
+std::shared_ptr<SeamLine> SeamLinePairTestLine(
+    const std::shared_ptr<Shape2D>& shape, float from, float to, const Vec3& color)
 {
     auto line = MakeSharedObject<SeamLine>();
     const auto outline = shape->GetLineList()[0];
@@ -55,7 +55,7 @@ TEST(SeamLinePairTest, GroupMadeFromOnePairOwnsItAlone)
     group->GetSeamLinePairs().push_back(old);
 
     auto* pair = new SeamLinePair(SeamLinePairTestLine(shape, 0.2f, 0.5f, Vec3(0.5f, 0.25f, 1)),
-                                  SeamLinePairTestLine(shape, 0.7f, 0.9f, Vec3(0, 0, 1)));
+        SeamLinePairTestLine(shape, 0.7f, 0.9f, Vec3(0, 0, 1)));
     pair->SetShowSeam(!pair->IsShowSeam());
     group->SetSeamLinePair(pair, false, true);
 

@@ -73,8 +73,10 @@ struct NotchAlphaLess
 };
 using NotchSet = std::set<std::shared_ptr<Notch>, NotchAlphaLess>;
 
+struct ClothSpringRecord;
 class Line;
 class LineList;
+class ShapePointLine;
 struct LineOutlineRecord;
 class SymmetryInfos;
 
@@ -613,7 +615,9 @@ public:
     void SetAvatarTape(std::int32_t index, std::uint32_t vertexCount);
     // The linked tape exists in the list and still has the stored number of
     // distinct points.
-    bool IsAvatarTapeLinkValid(const std::vector<std::shared_ptr<Measure>>& tapes) const;
+    bool IsValidAvatarTape(const std::vector<std::shared_ptr<Measure>>& tapes) const;
+    // The same over the measures of every avatar of the document.
+    bool IsValidAvatarTape() const;
 
     // --- Seam taping.
     // On: a new taping fabric initialised from the presets (see
@@ -955,6 +959,92 @@ public:
     // Empty until BuildEdgeVoxel made one.
     const std::shared_ptr<EdgeVoxel>& GetEdgeVoxel() const { return m_edgeVoxel; }
 
+    // ===== Side arrays, mesh rebuild of the outline, avatar tapes of the
+    // document, spring reset and recorded lengthening =====
+    // (linesidearrays.cpp, linemeshrebuild.cpp, linemeasuredisplay.cpp,
+    // linelengthen.cpp)
+
+    // --- Measure display: the line's measure segments and labels, then
+    // those of every point of the point sequence. Returns the points visited.
+    std::int32_t CollectMeasureDisplay(std::vector<Measure2DLabel>& labels,
+                                       std::vector<std::vector<Vec2>>& polylines) const;
+
+    // --- Side geometry arrays. Every builder writes one column per chain
+    // entry and advances the running column by one for each, also where it
+    // skips a column that the arrays do not reach (reported).
+    static constexpr std::uint32_t kSkipSideRings = 0xFFFFFFFFu;
+    // Profile value j (0..rings) of every column: the distance of the profile
+    // point at division j of rings from the base centre. kSkipSideRings
+    // writes nothing.
+    void FillSideProfileValues(std::vector<float>& values, const LineSideArgument& argument, std::uint32_t rings,
+                               std::uint32_t& column) const;
+    // Texture coordinates from a chain point across the side width, along
+    // the side direction, sampleCount + 1 per column.
+    void FillSideTexCoords(const SideTexCoordArgument& argument, std::vector<Vec2>& out,
+                           std::uint32_t& column) const;
+    void FillSideTexCoordsAt(std::uint32_t entry, const SideTexCoordArgument& argument, std::vector<Vec2>& out,
+                             std::uint32_t& column) const;
+    // The base vector of each chain point turned about the side axis to
+    // follow the profile: rings + 1 per column, from the base vector to its
+    // negation.
+    void FillSideVectors(std::vector<Vec3>& out, const LineSideArgument& argument, std::uint32_t rings,
+                         std::uint32_t& column) const;
+    void FillSideVectorsAt(std::uint32_t entry, std::vector<Vec3>& out, const LineSideArgument& argument,
+                           std::uint32_t rings, std::uint32_t& column) const;
+    // The direction across the line at chain point k in the pattern plane
+    // (the chain normal, turned clockwise with flip) and the axis of the
+    // side profile in 3D (the chain tangent).
+    Vec2 GetSideDirection2D(std::uint32_t k, const std::shared_ptr<Line>& previous,
+                            const std::shared_ptr<Line>& next, bool flip, const std::vector<Vec2>& positions) const;
+    Vec3 GetSideAxis3D(std::uint32_t k, const std::shared_ptr<Line>& previous, const std::shared_ptr<Line>& next,
+                       const std::vector<Vec3>& positions) const;
+    // The unit tangent of the chain at chain point k, continued across the
+    // neighbouring lines like GetMeshPointNormal; (1, 0, 0) when degenerate.
+    Vec3 GetMeshPointTangent3D(std::uint32_t k, const std::shared_ptr<Line>& previous,
+                               const std::shared_ptr<Line>& next, const std::vector<Vec3>& positions) const;
+    // The first / last chain edge (towards the line's start) crossed with
+    // the vertex normal at the line's end, normalised.
+    Vec3 GetFirstMeshEdgeNormal3D(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals) const;
+    Vec3 GetLastMeshEdgeNormal3D(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals) const;
+
+    // --- The outline rebuilt from mesh positions.
+    // The chain position whose mesh point lies nearest to the sample at t
+    // (mapped by the matrix); 0 on a line treated as its chord and without
+    // a chain (reported).
+    std::uint32_t GetMeshPointNearSample(float t, const std::vector<Vec2>& positions, const Mat3& matrix) const;
+    // New positions for the start point, the control points (a Bezier's
+    // handles refitted to the chain, the others from their mesh anchors)
+    // and, for the last line of an outline, the end point. A point already
+    // mapped keeps its entry; an end point without a mesh vertex in the
+    // pattern and anything outside the positions are skipped. The triangle
+    // lists are not read.
+    void CollectPointPositionsFromMesh(std::shared_ptr<Pattern> pattern, const std::vector<Vec2>& positions,
+                                       LinePointPositionMap& map,
+                                       const std::vector<std::vector<std::uint32_t>>& vertexTriangles,
+                                       bool& isLastLine) const;
+
+    // --- Rubber-band springs of the simulated garment: with the rubber band
+    // on, every spring of the line gets its added stiffness 0 and its
+    // rest-length cap lifted. Spring indices past the records are skipped.
+    void ResetRubberBandSprings(std::vector<ClothSpringRecord>& records) const;
+
+    // --- Recorded lengthening: Lengthen with every move of a point made by
+    // the shape's point moves, which append one record each to records and
+    // are applied at once, so the caller can undo them. alternativeMode and
+    // propagate go to those moves.
+    void Lengthen(const std::shared_ptr<Shape2D>& shape, float x, std::uint32_t endSelector,
+                  std::vector<std::shared_ptr<ShapePointLine>>& records, bool alternativeMode, bool propagate,
+                  bool moveEnds);
+    // ===== Lines of older garment streams (linelegacy.cpp) =====
+    // Reads one line from the stream's current position into this new line:
+    // the binary form from file version 50 on, the whitespace-separated text
+    // form before. Start, end and control indices name entries of the
+    // shape's points; an index outside them leaves that end empty (reported)
+    // and reading goes on. The owner index goes to every pin. False when the
+    // stream is cut short or holds counts its bytes cannot, and when the
+    // seam-taping fabric record fails; what was read before stands.
+    bool LoadBinary(std::FILE* file, std::uint32_t version, const PointList& shapePoints,
+                    const std::int32_t* ownerValue);
     // ===== Objects attached to a line, curve-point optimisation and sewing
     // from virtual seam points =====
     // (lineattached.cpp, linecurveoptimize.cpp, linevirtualseam.cpp). The
@@ -977,7 +1067,7 @@ public:
     // point with flag C (Element::IsStateFlag1) set.
     bool HasLinkedControlPointWithFlagC();
 
-    // --- Notches, linked objects and virtual seam pairs.
+    // --- Notches, linked objects, virtual seam pairs, element groups.
     // Appends each notch's settings, in parameter order, with its current
     // position as start position.
     void CollectNotchRecords(std::vector<NotchInfo>& out) const;
@@ -994,6 +1084,9 @@ public:
     // A pair of this line joins the same two lines as pair (in either
     // orientation) and has the same parameter at one end.
     bool HasMatchingVirtualSeamPointPair(const VirtualSeamPointPair& pair) const;
+    // One of the garment's element groups holds this line; false without a
+    // garment.
+    bool IsInElementGroup();
 
     // --- Curve-point optimisation.
     // A smaller polyline through which an interpolating curve follows the

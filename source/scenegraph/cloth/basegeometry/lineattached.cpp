@@ -7,6 +7,8 @@
 #include "scenegraph/cloth/pattern/meshing/virtualseampoint.h"
 #include "scenegraph/cloth/pattern/notch/notch.h"
 #include "scenegraph/cloth/symmetry/utilityforlinkedprimitive.h"
+#include "scenegraph/ipatterneditor.h"
+#include "scenegraph/library.h"
 #include "utility/tsassert.h"
 
 #include <algorithm>
@@ -101,9 +103,8 @@ void Line::CollectNotchPositions(std::vector<Vec2>& out) const
 {
     for (const std::shared_ptr<Notch>& notch : m_notches) {
         const Vec2 position = notch->GetPosition();
-        const bool known = std::any_of(out.begin(), out.end(), [&](const Vec2& existing) {
-            return (existing - position).Length() < kLineAttachedSamePosition;
-        });
+        const bool known = std::any_of(out.begin(), out.end(),
+            [&](const Vec2& existing) { return (existing - position).Length() < kLineAttachedSamePosition; });
         if (!known) {
             out.push_back(position);
         }
@@ -121,7 +122,7 @@ bool Line::HasSameLinkedObjects(std::shared_ptr<Line> other) const
         return false;
     }
     return std::all_of(m_linkedObjects.begin(), m_linkedObjects.end(),
-                       [&](const void* object) { return other->ContainsLinkedObject(object); });
+        [&](const void* object) { return other->ContainsLinkedObject(object); });
 }
 
 bool Line::HasMatchingVirtualSeamPointPair(const VirtualSeamPointPair& pair) const
@@ -150,6 +151,15 @@ bool Line::HasMatchingVirtualSeamPointPair(const VirtualSeamPointPair& pair) con
         }
     }
     return false;
+}
+
+bool Line::IsInElementGroup()
+{
+    const std::shared_ptr<IPatternEditor> garment = Library::GetInstance()->GetPatternEditor();
+    if (!garment) {
+        return false;
+    }
+    return garment->IsInElementGroup(LockSharedFromThis<Line>(this));
 }
 
 } // namespace Tessaro

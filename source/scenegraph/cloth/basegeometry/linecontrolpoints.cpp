@@ -65,7 +65,12 @@ void Line::RemoveControlPointsAtIndices(const std::vector<std::uint32_t>& indice
     m_controlPoints.UpdatePointIndices();
     std::vector<bool> flagged(GetControlPointCount(), false);
     for (std::uint32_t index : indices) {
-        TS_ASSERT_RECOVER(index < flagged.size(), continue);
+        // The recovery of TS_ASSERT_RECOVER runs inside its own do-while, where
+        // continue would fall through to the write.
+        if (index >= flagged.size()) {
+            tsAssertRecovered("index < flagged.size()", __FILE__, __LINE__);
+            continue;
+        }
         flagged[index] = true;
     }
     // The index fields were written before the first removal, so each point

@@ -72,24 +72,24 @@ std::vector<std::size_t> CurveOptimizeBreaks(const std::vector<Vec2>& r, const s
 
 // How many points the run from c to e gets between its ends: fewer where the
 // run is flat, at most the points it has.
-int CurveOptimizeRunCount(const std::vector<Vec2>& r, const std::vector<float>& curvature, std::size_t c,
-                          std::size_t e, float runLength, float density)
+int CurveOptimizeRunCount(const std::vector<Vec2>& r, const std::vector<float>& curvature, std::size_t c, std::size_t e,
+    float runLength, float density)
 {
     const int interior = static_cast<int>(e - c - 1);
     float sum = 0.0f;
     for (std::size_t k = c + 1; k < e; ++k) {
         sum += std::fabs(SignedCurvature2D(r[c], r[k], r[e]));
     }
-    const float bend =
-        0.8f * (sum / static_cast<float>(interior)) + 0.1f * std::fabs(curvature[c]) + 0.1f * std::fabs(curvature[e]);
+    const float bend
+        = 0.8f * (sum / static_cast<float>(interior)) + 0.1f * std::fabs(curvature[c]) + 0.1f * std::fabs(curvature[e]);
     const float turned = bend * runLength;
     int count = 0;
     if (bend < 0.001f) {
         count = std::max(CurveOptimizeNearest(runLength / 150.0f),
-                         CurveOptimizeNearest(turned / (kCurveOptimizePi / (50.0f * density))));
+            CurveOptimizeNearest(turned / (kCurveOptimizePi / (50.0f * density))));
     } else if (bend < 0.01f) {
         count = std::max(CurveOptimizeNearest(runLength / 100.0f),
-                         CurveOptimizeNearest(turned / (kCurveOptimizePi / (12.0f * density))));
+            CurveOptimizeNearest(turned / (kCurveOptimizePi / (12.0f * density))));
     } else if (bend < 0.1f) {
         count = CurveOptimizeNearest(turned / (kCurveOptimizePi / (5.0f * density)));
     } else {
@@ -101,7 +101,7 @@ int CurveOptimizeRunCount(const std::vector<Vec2>& r, const std::vector<float>& 
 
 void Line::ResampleCurvePolyline(const std::vector<Vec2>& input, std::vector<Vec2>& output, float density)
 {
-    TS_ASSERT_RECOVER(input.size() >= 2, return);
+    TS_ASSERT_RECOVER(input.size() >= 2, return );
     if (input.size() == 2) {
         output = input;
         return;
@@ -153,7 +153,7 @@ void Line::ResampleCurvePolyline(const std::vector<Vec2>& input, std::vector<Vec
         const int count = CurveOptimizeRunCount(r, curvature, c, e, runLength, density);
         if (count == static_cast<int>(e - c - 1)) {
             output.insert(output.end(), r.begin() + static_cast<std::ptrdiff_t>(c + 1),
-                          r.begin() + static_cast<std::ptrdiff_t>(e));
+                r.begin() + static_cast<std::ptrdiff_t>(e));
             continue;
         }
         std::size_t j = 1;
@@ -168,20 +168,21 @@ void Line::ResampleCurvePolyline(const std::vector<Vec2>& input, std::vector<Vec
             const Vec2& d = chords[k];
             const Vec2& t0 = startTangents[k];
             const Vec2& t1 = endTangents[k];
-            output.push_back(r[k] + t0 * u + (d * 3.0f - t0 * 2.0f - t1) * (u * u) + (t0 - d * 2.0f + t1) * (u * u * u));
+            output.push_back(
+                r[k] + t0 * u + (d * 3.0f - t0 * 2.0f - t1) * (u * u) + (t0 - d * 2.0f + t1) * (u * u * u));
         }
     }
     output.push_back(r[n - 1]);
 }
 
-void Line::OptimizeCurvePoints(const std::shared_ptr<Shape2D>& shape, std::vector<std::shared_ptr<UndoLine>>& undoRecords,
-                               ChangedLineMap& changedLines, bool onlySelected, float density)
+void Line::OptimizeCurvePoints(const std::shared_ptr<Shape2D>& shape,
+    std::vector<std::shared_ptr<UndoLine>>& undoRecords, ChangedLineMap& changedLines, bool onlySelected, float density)
 {
     if (m_controlPoints.size() < 2 || GetLineType() != kInterpolating || (onlySelected && !IsSelected())) {
         return;
     }
     const std::shared_ptr<Line> self = LockSharedFromThis<Line>(this);
-    TS_ASSERT_RECOVER(shape && self && m_startPoint && m_endPoint, return);
+    TS_ASSERT_RECOVER(shape && self && m_startPoint && m_endPoint, return );
 
     const Mat3 global = shape->GetGlobalMatrix();
     std::vector<Vec2> positions;

@@ -3,6 +3,7 @@
 #include "scenegraph/cloth/basegeometry/linepointaccess.h"
 #include "scenegraph/cloth/basegeometry/point.h"
 #include "scenegraph/cloth/shape2d/shape2d.h"
+#include "scenegraph/cloth/shape2d/shapepointline.h"
 #include "scenegraph/geometry/cubicbezier.h"
 #include "scenegraph/geometry/geometry2d.h"
 #include "scenegraph/geometry/splinetangents.h"
@@ -25,18 +26,6 @@ float LineLengthenCurveLength(std::vector<Vec2> positions, const Vec2* extra)
         positions.push_back(*extra);
     }
     return Line::GetInterpolatingCurveLength(positions);
-}
-
-// Moves a point so that its global position moves by the offset; its linked
-// points follow.
-void LineLengthenMovePoint(const std::shared_ptr<Point>& point, const Vec2& offset, const Mat3& matrix,
-    const Mat3& inverse)
-{
-    if (!point) {
-        return;
-    }
-    const Vec2 global = matrix.TransformPoint(point->GetLocalPosition()) + offset;
-    point->SetPosition(inverse.TransformPoint(global), true);
 }
 
 std::shared_ptr<Point> LineLengthenNewControlPoint(const Vec2& global, const Mat3& inverse)
@@ -192,14 +181,34 @@ void Line::LengthenBezierCurve(float target, std::uint32_t endSelector, const Ma
 
 void Line::Lengthen(const std::shared_ptr<Shape2D>& shape, float x, std::uint32_t endSelector, bool moveEnds)
 {
+    std::vector<std::shared_ptr<ShapePointLine>> records;
+    Lengthen(shape, x, endSelector, records, false, false, moveEnds);
+}
+
+void Line::Lengthen(const std::shared_ptr<Shape2D>& shape, float x, std::uint32_t endSelector,
+    std::vector<std::shared_ptr<ShapePointLine>>& records, bool alternativeMode, bool propagate, bool moveEnds)
+{
     if (!shape || !(x > 0.0f) || !std::isfinite(x)) {
         return;
     }
     const Mat3 matrix = shape->GetGlobalMatrix();
-    const Mat3 inverse = shape->GetGlobalInverseMatrix();
     const Vec2 globalStart = matrix.TransformPoint(LinePointPosition(m_startPoint));
     const Vec2 globalEnd = matrix.TransformPoint(LinePointPosition(m_endPoint));
     const std::uint32_t kind = GetLineType();
+
+    // Every move goes through the shape, which records it; the record is
+    // applied at once so that the next move starts from the updated shape.
+    const auto movePoint = [&](const std::shared_ptr<Point>& point, const Vec2& offset, bool endOfBezier,
+                               bool alternative) {
+        if (!point) {
+            return;
+        }
+        const std::size_t before = records.size();
+        shape->MovePoint(offset, point, records, endOfBezier, alternative, propagate);
+        if (records.size() > before) {
+            records.back()->Apply(false);
+        }
+    };
 
     if (kind == kStraight) {
         if (!moveEnds) {
@@ -208,21 +217,22 @@ void Line::Lengthen(const std::shared_ptr<Shape2D>& shape, float x, std::uint32_
         if (endSelector == 0) {
             Vec2 u = globalStart - globalEnd;
             NormalizeVec2(u);
-            LineLengthenMovePoint(m_startPoint, u * x, matrix, inverse);
+            movePoint(m_startPoint, u * x, false, alternativeMode);
         } else {
             Vec2 u = globalEnd - globalStart;
             NormalizeVec2(u);
             if (endSelector == 1) {
-                LineLengthenMovePoint(m_endPoint, u * (x / 2.0f), matrix, inverse);
-                LineLengthenMovePoint(m_startPoint, u * (-x / 2.0f), matrix, inverse);
+                movePoint(m_endPoint, u * (x / 2.0f), false, alternativeMode);
+                movePoint(m_startPoint, u * (-x / 2.0f), false, alternativeMode);
             } else {
-                LineLengthenMovePoint(m_endPoint, u * x, matrix, inverse);
+                movePoint(m_endPoint, u * x, false, alternativeMode);
             }
         }
         Update();
         return;
     }
 
+    const Mat3 inverse = shape->GetGlobalInverseMatrix();
     const float length = GetArcLength(matrix);
     if (kind == kInterpolating) {
         std::vector<Vec2> atStart;
@@ -250,10 +260,10 @@ void Line::Lengthen(const std::shared_ptr<Shape2D>& shape, float x, std::uint32_
         }
         if (moveEnds) {
             if (!atEnd.empty()) {
-                LineLengthenMovePoint(m_endPoint, atEnd.back() - globalEnd, matrix, inverse);
+                movePoint(m_endPoint, atEnd.back() - globalEnd, false, false);
             }
             if (!atStart.empty()) {
-                LineLengthenMovePoint(m_startPoint, atStart.back() - globalStart, matrix, inverse);
+                movePoint(m_startPoint, atStart.back() - globalStart, false, false);
             }
         }
         SetControlPointList(points);
@@ -266,17 +276,22 @@ void Line::Lengthen(const std::shared_ptr<Shape2D>& shape, float x, std::uint32_
         LengthenBezierCurve(length + x, endSelector, matrix, c);
         if (moveEnds) {
             if (endSelector == 0 || endSelector == 1) {
-                LineLengthenMovePoint(m_startPoint, c[0] - globalStart, matrix, inverse);
+                movePoint(m_startPoint, c[0] - globalStart, true, true);
             }
             if (endSelector != 0) {
-                LineLengthenMovePoint(m_endPoint, c[3] - globalEnd, matrix, inverse);
+                movePoint(m_endPoint, c[3] - globalEnd, true, true);
             }
         }
         for (std::size_t i = 0; i < 2 && i < m_controlPoints.size(); ++i) {
-            const std::shared_ptr<Point>& handle = m_controlPoints[i];
-            if (handle) {
-                const Vec2 current = matrix.TransformPoint(handle->GetLocalPosition());
-                LineLengthenMovePoint(handle, c[i + 1] - current, matrix, inverse);
+            const std::shared_ptr<Point> handle = m_controlPoints[i];
+            if (!handle) {
+                continue;
+            }
+            const Vec2 current = shape->GetGlobalMatrix().TransformPoint(handle->GetLocalPosition());
+            const std::size_t before = records.size();
+            shape->MoveControlPoint(c[i + 1] - current, handle, records, propagate);
+            if (records.size() > before) {
+                records.back()->Apply(false);
             }
         }
         Update();

@@ -2,16 +2,23 @@
 
 #include "scenegraph/geometry/mat3.h"
 #include "scenegraph/geometry/vec2.h"
+#include "scenegraph/geometry/vec3.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
+class QPointF;
+
 namespace Tessaro {
 
+class GIDInfo;
 class Line;
 class Point;
 class PointList;
+class TsVariantList;
+struct LineOutlineRecord;
 
 // The ordered outline of a shape: each line ends at the Point where the next
 // begins (identity of Point objects decides adjacency, never coordinates),
@@ -115,6 +122,85 @@ public:
 
     // At least one line is selectable and every selectable line is selected.
     bool AreAllSelectableSelected() const;
+
+    // --- Outline records, polylines and mesh points (linelistrecord.cpp,
+    // linelistpolyline.cpp, linelistmesh.cpp).
+    // One line record map per line, in list order ("listLine" of the shape).
+    void Save(TsVariantList& out) const;
+    // Empties the list and makes one line per entry; an entry that is no map
+    // leaves its line at the defaults, so the counts always match.
+    void LoadPac(const TsVariantList& records, std::uint32_t loadValue, const PointList& shapePoints,
+                 const std::int32_t* ownerValue);
+    // Empties the list and reads the line part of an older pattern stream:
+    // a 32-bit count (text "LineCount: %d" up to version 49), then the lines.
+    // False on a count the stream cannot hold or a damaged line; the lines
+    // read until then stay, the damaged one last.
+    bool ReadLegacy(std::FILE* file, std::uint32_t version, const PointList& shapePoints,
+                    const std::int32_t* ownerValue);
+    // Appends one line per outline record of an older package, the records
+    // sharing their end points; the list is not emptied first.
+    void AppendImportedLines(const std::vector<LineOutlineRecord>& records, const PointList& points, bool closed,
+                             const GIDInfo& shapeGid);
+
+    // The hit-test polygon: per curve with m samples its first m - 1 samples
+    // (nothing for one sample), per other line its start; an open outline
+    // adds the last end. out holds CountPolygonVertices() entries.
+    std::size_t CountPolygonVertices() const;
+    void FillPolygon(QPointF* out) const;
+    // The export polyline: each line's start (kind 0) and its interior
+    // points (kind 2), an open outline's last end (kind 0).
+    void GetPolyline(std::vector<Vec2>& points, std::vector<std::int32_t>& kinds) const;
+    // The same with one vector of grading positions per vertex.
+    void GetPolylineWithSizes(std::vector<Vec2>& points, std::vector<std::int32_t>& kinds,
+                              std::vector<std::vector<Vec2>>& sizes) const;
+    // The same taken for one grading size.
+    void GetSizePolyline(std::vector<Vec2>& points, std::vector<std::int32_t>& kinds, std::size_t size) const;
+
+    // The mesh edge holding list parameter x: its two mesh point indices
+    // and the point on it (the 2D parameter table with use2D). Indices
+    // kNoIndex and the origin without a line or mesh points.
+    void GetMeshEdgeAtParam(float x, Vec3& position, std::uint32_t& meshA, std::uint32_t& meshB,
+                            const Vec3* positions, bool use2D) const;
+    // The first (line, entry) whose mesh point index is the value; false,
+    // outputs untouched, when none.
+    bool FindMeshPoint(std::uint32_t index, std::int32_t& line, std::int32_t& entry) const;
+    // The mesh point after (before) the first occurrence of index along the
+    // outline, across line ends (wrapping, also on an open outline) and past
+    // a repeated index there. False, next untouched, when there is none.
+    bool GetNextMeshPoint(std::uint32_t index, std::uint32_t& next) const;
+    bool GetPrevMeshPoint(std::uint32_t index, std::uint32_t& previous) const;
+    // The mesh edge from entry to entry + 1 is not the line's own edge (at
+    // the line's last entry: the next line's first entry differs from the
+    // entry number). False for a line or entry that does not exist.
+    bool IsMeshEdgeFree(std::uint32_t line, std::uint32_t entry) const;
+    // The unit 3D direction of the line's chain at entry; (1, 0, 0) when the
+    // line or a neighbour has fewer than two entries (reported), the entry
+    // or a mesh index lies outside, or the direction is shorter than 1e-5.
+    Vec3 GetMeshTangent(std::uint32_t line, std::uint32_t entry, const std::vector<Vec3>& positions) const;
+    // The miter at the corner of the line with its next (towardsNext) or
+    // previous line, limited to length 2, and its projection on the edge
+    // direction. True when the corner, measured on the side the orientation
+    // names, exceeds 180 degrees; false (outputs untouched) when a line of
+    // the corner has fewer than two entries or a mesh index lies outside.
+    bool GetMeshCornerMiter(std::uint32_t line, bool orientation, bool towardsNext, const std::vector<Vec2>& positions,
+                            Vec2& miter, Vec2& projection) const;
+    // The vertex layout of a band mesh built along the mesh chains.
+    struct BandLayout
+    {
+        // Vertices of one face; the band's vertices start after two faces.
+        std::uint32_t faceVertexCount = 0;
+        // Vertices per layer.
+        std::uint32_t layerStride = 0;
+        // 3 for triangles, anything else for quads.
+        std::uint32_t primitiveSize = 3;
+    };
+    // Band faces along every line chain of at least two entries: per entry
+    // pair and layer one primitive (a quad, or two triangles for primitive
+    // size 3) between layers c and c + 1, written at writePosition (the
+    // array grows as needed); the vertex base then grows by the entry count.
+    void AppendBandIndices(const BandLayout& layout, std::uint32_t& writePosition,
+                           std::uint32_t& vertexBase, bool winding, std::vector<std::uint32_t>& indices,
+                           std::uint32_t layers) const;
 
 private:
     PointList* pointList = nullptr;

@@ -70,7 +70,7 @@ void Line::SetAvatarTape(std::int32_t index, std::uint32_t vertexCount)
     m_uiAvatarTapeVertexCount = vertexCount;
 }
 
-bool Line::IsAvatarTapeLinkValid(const std::vector<std::shared_ptr<Measure>>& tapes) const
+bool Line::IsValidAvatarTape(const std::vector<std::shared_ptr<Measure>>& tapes) const
 {
     if (m_iAvatarTapeIndex < 0 || static_cast<std::size_t>(m_iAvatarTapeIndex) >= tapes.size()) {
         return false;

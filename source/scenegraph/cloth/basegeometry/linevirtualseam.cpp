@@ -26,8 +26,7 @@ constexpr float kVirtualSeamLengthTolerance = 1.00001f;
 constexpr float kVirtualSeamMidpointTolerance = 0.50001f;
 
 // A new seam line on the line's shape between two parameters of the line.
-std::shared_ptr<SeamLine> VirtualSeamMakeSeamLine(const std::shared_ptr<Line>& line, float from, float to,
-                                                  bool forward)
+std::shared_ptr<SeamLine> VirtualSeamMakeSeamLine(const std::shared_ptr<Line>& line, float from, float to, bool forward)
 {
     auto seamLine = MakeSharedObject<SeamLine>();
     seamLine->Initialize(line->GetParentShape(), Vec3(), line, line, from, to, forward);
@@ -110,8 +109,8 @@ void Line::MakeSeamLinePairsFromVirtualSeamPoints(SeamLinePairGroupList& groups)
             if (c <= t) {
                 continue;
             }
-            const std::shared_ptr<SeamLine> first =
-                VirtualSeamMakeSeamLine(self, from->GetSeamPoint(0).GetParam(), to->GetSeamPoint(0).GetParam(), true);
+            const std::shared_ptr<SeamLine> first
+                = VirtualSeamMakeSeamLine(self, from->GetSeamPoint(0).GetParam(), to->GetSeamPoint(0).GetParam(), true);
             const std::shared_ptr<SeamLine> second = VirtualSeamMakeSeamLine(
                 other, from->GetSeamPoint(1).GetParam(), to->GetSeamPoint(1).GetParam(), g > e);
             if (!first->IsValid(false) || !second->IsValid(false)) {

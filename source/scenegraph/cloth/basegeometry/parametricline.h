@@ -7,18 +7,24 @@
 #include "scenegraph/sceneobject/element.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
 
+class QXmlStreamWriter;
+
 namespace Tessaro {
 
+class IPatternEditor;
 class Line;
 class ParametricLine;
 class Pattern;
 class SeamLinePairGroup;
 class Shape2D;
 class ThickParametricLine;
+class TsMap;
+struct ParametricLineXMLRecord;
 
 // Where a parametric line lay: its shape, both lines, both ratios and its
 // direction. Sewing keeps these before an edit to compare afterwards.
@@ -282,6 +288,51 @@ public:
     }
     bool IsLinkedTo(const std::shared_ptr<ParametricLine>& other) const { return isLinked(other, false, true, false); }
 
+
+    // Records: the shape is stored as its path below the pattern editor (the
+    // pattern's position, for an inner shape also its position in the
+    // pattern), the lines as their positions in the shape's outline. The
+    // readers answer true when the line was linked to a shape and two lines.
+    // The key/value record ("uiDepth", "uiSelfIndex", "uiShapeIndex",
+    // "v3Color", "uiStartIndex", "uiEndIndex", "fRatioStart", "fRatioEnd",
+    // "bDirection"); no element keys. Writes nothing (a report) unless the
+    // line lies on a pattern or an inner shape and both lines are set.
+    void Save(TsMap& map) override;
+    using Element::Load;
+    // Walks the path from the editor's pattern list at offset (or, with
+    // useSecondList, from its second list at the first path entry, without
+    // offset) and links the lines, indices past the end taken as the last
+    // line. False for a damaged path or a shape without lines.
+    bool Load(const TsMap& map, const std::shared_ptr<IPatternEditor>& root, int offset, bool useSecondList);
+    // The record's placement on a shape the caller has found; false, the
+    // lines unchanged, when an index lies past the shape's outline.
+    bool LoadOnShape(const TsMap& map, const std::shared_ptr<Shape2D>& onShape);
+    // A connection of a pattern block: with a block and useBlock the path
+    // starts at the block itself, with a block alone at the editor's pattern
+    // offset + pattern index, without a block at the editor's block offset +
+    // first path entry.
+    bool LoadBlockConnection(const TsMap& map, const std::shared_ptr<IPatternEditor>& root,
+        const std::shared_ptr<Shape2D>& block, bool useBlock, int offset);
+    // The binary form of older garment files: 37 bytes for a pattern, 41 for
+    // an inner shape. False when nothing or not all could be written.
+    bool SaveBinary(std::FILE* file) const;
+    // Older garment files: the binary form above version 49, the text form
+    // up to it (colour from version 13).
+    bool LoadLegacy(std::FILE* file, std::uint32_t version, const std::shared_ptr<IPatternEditor>& root,
+        std::uint32_t offset);
+    // The binary form on a shape the caller has found: the path is skipped,
+    // indices past the outline become the first line. False for a damaged
+    // record or a shape without lines.
+    bool LoadBinaryOnShape(std::FILE* file, const std::shared_ptr<Shape2D>& onShape);
+    // The empty "ParametricLine" element of the pattern-exchange XML.
+    void WriteXML(QXmlStreamWriter& writer) const;
+    // Takes the parsed element on the current shape; returns the new
+    // direction.
+    bool AssignFromXMLRecord(const ParametricLineXMLRecord& record);
+    // As AssignFromXMLRecord, the shape found by its GID among the editor's
+    // patterns and their inner shapes.
+    bool AssignFromXMLRecordInList(const ParametricLineXMLRecord& record, const std::shared_ptr<IPatternEditor>& editor);
+    void AssignFromXMLRecordOnShape(const ParametricLineXMLRecord& record, const std::shared_ptr<Shape2D>& onShape);
     // ===== Placement copy used by sewing (parametriclinecopy.cpp) =====
     // Gives target the source's shape, lines, ratios, direction and colour;
     // nothing when either is empty.
@@ -308,5 +359,8 @@ private:
     // Shared steps of both re-linking forms once the target shape is set.
     bool LinkToShapeOf(const std::shared_ptr<ParametricLine>& source);
 };
+
+// A new parametric line owned by a shared pointer.
+std::shared_ptr<ParametricLine> MakeParametricLine();
 
 } // namespace Tessaro

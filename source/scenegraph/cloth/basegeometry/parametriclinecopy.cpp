@@ -2,8 +2,8 @@
 
 namespace Tessaro {
 
-void ParametricLine::CopyFrom(const std::shared_ptr<ParametricLine>& target,
-                              const std::shared_ptr<ParametricLine>& source)
+void ParametricLine::CopyFrom(
+    const std::shared_ptr<ParametricLine>& target, const std::shared_ptr<ParametricLine>& source)
 {
     if (!target || !source || target == source) {
         return;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,15 @@ public:
     // 0.0003 and friction 0.03. The property takes the preset's name.
     void InitSeamTapingPhysical(const std::vector<PatternPhysicalProperty>* presets = nullptr);
     static const QString kSeamTapingPresetName;
+
+    // --- The fabric record of older binary garment streams
+    // (fabriclegacy.cpp). Resets the physical property and reads, by the
+    // garment file version: the name and face flags (from 202), the
+    // physical property block, the texture scale and angle (206 to 216).
+    // The face flags and the texture values have no place in the fabric yet
+    // and are read past; colourway materials are not read (the fabric has
+    // none). False on a short record; what was read stands.
+    bool LoadBinary(std::FILE* file, const QString& folder, std::uint32_t version);
 
 private:
     PatternPhysicalProperty m_physicalProperty;

@@ -39,6 +39,20 @@ std::vector<std::uint32_t> Pattern::GetTrianglesOfEdge(std::uint32_t a, std::uin
     return triangles;
 }
 
+std::uint32_t Pattern::GetMeshIndexOfPoint(const std::shared_ptr<Point>& point) const
+{
+    std::int32_t index = GetPointMeshIndex(point);
+    for (const std::shared_ptr<Shape2D>& shape : m_innerShapeList) {
+        if (index >= 0) {
+            break;
+        }
+        if (shape) {
+            index = shape->GetPointMeshIndex(point);
+        }
+    }
+    return index < 0 ? 0xFFFFFFFFu : static_cast<std::uint32_t>(index);
+}
+
 float Pattern::AngleBetweenDirections(float a, float b)
 {
     return Tessaro::AngleBetweenDirections(a, b);

@@ -37,6 +37,10 @@ public:
     // The triangles of the 2D mesh that have both vertices as corners.
     std::vector<std::uint32_t> GetTrianglesOfEdge(std::uint32_t a, std::uint32_t b) const;
 
+    // The mesh vertex of an outline point: asked of the pattern's own outline
+    // and then of each inner shape; all bits set when none has it.
+    std::uint32_t GetMeshIndexOfPoint(const std::shared_ptr<Point>& point) const;
+
     // The pattern's inner shapes, holes included, in order.
     Shape2DList& GetInnerShapes() { return m_innerShapeList; }
     const Shape2DList& GetInnerShapes() const { return m_innerShapeList; }
@@ -48,6 +52,9 @@ public:
     // vertices, by vertex index; SetBrushWeight adds the vertex when absent.
     void SetBrushWeight(int vertex, float weight) { m_brushWeights[vertex] = weight; }
     const std::unordered_map<int, float>& GetBrushWeights() const { return m_brushWeights; }
+
+    // The shape's renumbering, then each inner shape's.
+    void ReindexChildren() override;
 
 private:
     void SetHalfSymmetry(bool halfSymmetric, bool withLinked);

@@ -22,15 +22,10 @@ void SeamLine::ResetState()
 }
 
 void SeamLine::Initialize(std::shared_ptr<Shape2D> owner, const Vec3& color, std::shared_ptr<Line> start,
-                          std::shared_ptr<Line> end, float ratioStart, float ratioEnd, bool direction)
+    std::shared_ptr<Line> end, float ratioStart, float ratioEnd, bool direction)
 {
     ResetState();
-    shape = owner;
-    startLine = start;
-    endLine = end;
-    fRatioStart = ratioStart;
-    fRatioEnd = ratioEnd;
-    bDirection = direction;
+    Set(owner, start, end, ratioStart, ratioEnd, direction, false, false);
     v3Color = color;
 }
 

@@ -28,7 +28,7 @@ public:
     // A fresh seam line on the section of the shape's outline from (startLine,
     // ratioStart) to (endLine, ratioEnd), forward or backward along it.
     void Initialize(std::shared_ptr<Shape2D> shape, const Vec3& color, std::shared_ptr<Line> startLine,
-                    std::shared_ptr<Line> endLine, float ratioStart, float ratioEnd, bool direction);
+        std::shared_ptr<Line> endLine, float ratioStart, float ratioEnd, bool direction);
     // The source's placement, styles, mesh lists and flags; nothing for an
     // empty source.
     void CopyFrom(const std::shared_ptr<SeamLine>& source, bool copyThick = true);

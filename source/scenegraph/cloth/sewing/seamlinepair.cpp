@@ -14,7 +14,7 @@ SeamLinePair::SeamLinePair()
 SeamLinePair::SeamLinePair(std::shared_ptr<SeamLine> first, std::shared_ptr<SeamLine> second)
 {
     Initialize();
-    TS_ASSERT_RECOVER(first && second, return);
+    TS_ASSERT_RECOVER(first && second, return );
     m_seamLines[0]->CopyFrom(first, true);
     m_seamLines[1]->CopyFrom(second, true);
 }

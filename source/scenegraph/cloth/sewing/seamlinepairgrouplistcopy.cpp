@@ -8,9 +8,8 @@
 namespace Tessaro {
 
 bool SeamLinePairGroupList::CopyToPattern(const std::shared_ptr<Pattern>& oldPattern,
-                                          const std::shared_ptr<Pattern>& newPattern,
-                                          const std::shared_ptr<Element>& context,
-                                          const std::shared_ptr<SeamLinePairGroup>& group, bool option)
+    const std::shared_ptr<Pattern>& newPattern, const std::shared_ptr<Element>& context,
+    const std::shared_ptr<SeamLinePairGroup>& group, bool option)
 {
     (void)context;
     (void)group;

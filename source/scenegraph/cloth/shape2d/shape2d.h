@@ -8,14 +8,18 @@
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/sceneobject/transformer2d.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace Tessaro {
 
+class GIDInfo;
 class Line;
 class Pattern;
 class Point;
+class ShapePointLine;
 
 // A closed or open 2D shape: an ordered list of points and the lines joined
 // end to end between them. The base of patterns, inner shapes, holes and
@@ -76,6 +80,37 @@ public:
     // placed by their global matrices; a value within 1e-5 of one already in
     // the set is not added.
     void CollectCrossingParams(const std::shared_ptr<Shape2D>& other, bool selectedOnly, std::set<float>& out) const;
+
+    // --- Point moves that can be undone, and the mesh vertex of a point
+    // (shape2dpointmoves.cpp).
+    // The mesh vertex at the point: the first chain index of the first line
+    // (with at least two chain points) that starts at it, or the last of the
+    // first that ends at it; -1 when none.
+    std::int32_t GetPointMeshIndex(const std::shared_ptr<Point>& point) const;
+    // Moves the point, with its linked points, by a global offset and
+    // appends the record of the move, to be applied with
+    // ShapePointLine::Apply. The flags choose the mode of the propagating
+    // move, which the record keeps; the point itself moves by the offset.
+    void MovePoint(const Vec2& offset, const std::shared_ptr<Point>& point,
+                   std::vector<std::shared_ptr<ShapePointLine>>& records, bool endOfBezier, bool alternativeMode,
+                   bool propagate);
+    // The same for a control point of one of the shape's lines.
+    void MoveControlPoint(const Vec2& offset, const std::shared_ptr<Point>& point,
+                          std::vector<std::shared_ptr<ShapePointLine>>& records, bool propagate);
+    // Where the shape sits in the garment's tree, as the parametric-line
+    // records store it.
+    // 1 for a pattern, 2 for an inner shape of a pattern (one more per
+    // pattern above); 0 for a shape outside any pattern.
+    int GetDepth() const;
+    // The position in the parent pattern's inner-shape list; kNoIndex when
+    // there is no parent pattern or the shape is not in its list.
+    std::uint32_t GetIndexInPattern() const;
+    // The first outline line whose line GID equals the record's; empty when
+    // none.
+    std::shared_ptr<Line> FindLineByGID(const GIDInfo& gid) const;
+    // The node renumbering, then the self indices of the points and lines.
+    void ReindexChildren() override;
+    static constexpr std::uint32_t kNoIndex = 0xFFFFFFFFu;
 
 protected:
     PointList listPoint;

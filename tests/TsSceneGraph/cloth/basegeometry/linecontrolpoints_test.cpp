@@ -86,6 +86,10 @@ TEST(LineUpkeepTest, RemovingSelectedControlPoints)
     }
     line->RemoveControlPointsAtIndices({0, 2});
     EXPECT_EQ(LineUpkeepXs(*line), (std::vector<float> {10, 20})) << "positions before the call";
+    // An index past the points (a caller's stale list) is reported and left
+    // out; the others still go.
+    line->RemoveControlPointsAtIndices({70, 1});
+    EXPECT_EQ(LineUpkeepXs(*line), (std::vector<float> {10}));
 }
 
 TEST(LineUpkeepTest, BezierHandlesGoOnlyTogether)

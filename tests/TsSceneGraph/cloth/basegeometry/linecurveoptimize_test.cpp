@@ -13,7 +13,7 @@ namespace {
 
 using Test::MakeOutlineTestShape;
 
-void ExpectNearPolyline(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected, const char* what)
+void LineCurveOptimizeExpectNear(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected, const char* what)
 {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -48,14 +48,14 @@ TEST(LineCurveOptimizeTest, ResampledPolylines)
         {"two points stay as they are", {{0, 0}, {0.1f, 0}}, {{0, 0}, {0.1f, 0}}},
         {"a point closer than 0.55 is dropped", {{0, 0}, {0.3f, 0}, {10, 0}}, {{0, 0}, {10, 0}}},
         {"a flat run of 300 keeps 300/150 inner points", LineCurveOptimizeRun(0, 300, 5),
-         {{0, 0}, {100, 0}, {200, 0}, {300, 0}}},
+            {{0, 0}, {100, 0}, {200, 0}, {300, 0}}},
         {"a run needing all its inner points keeps them", {{0, 0}, {5, 5}, {10, 0}}, {{0, 0}, {5, 5}, {10, 0}}},
         {"both ends of a segment longer than 10 stay", gapped, {{0, 0}, {20, 0}, {50, 0}, {70, 0}}},
     };
     for (const Case& c : cases) {
         std::vector<Vec2> output {{-1, -1}};
         Line::ResampleCurvePolyline(c.input, output, 1.0f);
-        ExpectNearPolyline(output, c.expected, c.what);
+        LineCurveOptimizeExpectNear(output, c.expected, c.what);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(LineCurveOptimizeTest, InterpolatingLineGetsFewerPointsWithOneUndoRecord)
         EXPECT_EQ(point->GetPointType(), 2);
         EXPECT_FALSE(point->IsSelected());
     }
-    ExpectNearPolyline(positions, {{100, 0}, {200, 0}}, "back in the shape's own frame");
+    LineCurveOptimizeExpectNear(positions, {{100, 0}, {200, 0}}, "back in the shape's own frame");
     ASSERT_EQ(undo.size(), 1u);
     EXPECT_EQ(undo[0]->GetControlPoints().size(), 59u);
     EXPECT_EQ(undo[0]->GetNewControlPoints(), points);
@@ -136,7 +136,7 @@ TEST(LineCurveOptimizeTest, LinesLeftAloneRecordNothing)
         bool onlySelected;
     };
     for (const Case& c : {Case {"a Bezier line", Line::kBezier, false},
-                          Case {"an unselected line when only selected ones are asked", Line::kInterpolating, true}}) {
+             Case {"an unselected line when only selected ones are asked", Line::kInterpolating, true}}) {
         LineCurveOptimizeFixture fixture(c.kind);
         const PointList before = fixture.line->GetControlPointList();
         std::vector<std::shared_ptr<UndoLine>> undo;

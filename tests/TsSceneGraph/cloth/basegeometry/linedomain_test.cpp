@@ -57,6 +57,16 @@ TEST(LineDomainTest, GeometricMatchOfEndsAndControlPoints)
     EXPECT_TRUE(curve->MatchesLine(curve, &wasReversed));
     EXPECT_FALSE(wasReversed);
     EXPECT_FALSE(curve->MatchesLine(base, nullptr));
+
+    // A Bezier's reversed copy runs its handles the other way round; the
+    // same handles in the original order no longer match.
+    const auto bezier = LineDomainLineIn(shape, Vec2(0, 0), Vec2(30, 0), {Vec2(5, 10), Vec2(20, 10)}, 3);
+    const auto bezierReversed = LineDomainLineIn(shape, Vec2(30, 0), Vec2(0, 0), {Vec2(20, 10), Vec2(5, 10)}, 3);
+    const auto handlesKept = LineDomainLineIn(shape, Vec2(30, 0), Vec2(0, 0), {Vec2(5, 10), Vec2(20, 10)}, 3);
+    wasReversed = false;
+    EXPECT_TRUE(bezier->MatchesLine(bezierReversed, &wasReversed));
+    EXPECT_TRUE(wasReversed);
+    EXPECT_FALSE(bezier->MatchesLine(handlesKept, nullptr));
 }
 
 TEST(LineDomainTest, NearestPairingWithoutTolerance)

@@ -4,11 +4,13 @@
 
 #include "scenegraph/cloth/basegeometry/point.h"
 #include "scenegraph/cloth/shape2d/shape2d.h"
+#include "scenegraph/cloth/shape2d/shapepointline.h"
 #include "scenegraph/sceneobject/tsshared.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Tessaro {
@@ -228,6 +230,61 @@ TEST(LineLengthenTest, DegenerateCurvesStayFinite)
     curve->LengthenInterpolatingCurve(20.0f, 10.0f, false, Mat3::Identity(), out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out.front(), Vec2(10, 0));
+}
+
+TEST(LineLengthenTest, EveryMoveIsRecordedAndCanBeUndone)
+{
+    // One record per moved point, applied at once; undoing them last to
+    // first gives the line back, and redoing them first to last repeats the
+    // change.
+    const auto shape = MakeSharedObject<Shape2D>();
+    const auto line = LineLengthenTestOnShape(shape, Vec2(0, 0), Vec2(10, 0));
+    std::vector<std::shared_ptr<ShapePointLine>> records;
+    line->Lengthen(shape, 4.0f, 1, records, true, true, true);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->GetMoveMode(), 2) << "propagating move in the alternative mode";
+    const auto ends = [&line]() {
+        return std::make_pair(line->GetStartPoint()->GetLocalPosition().x, line->GetEndPoint()->GetLocalPosition().x);
+    };
+    EXPECT_EQ(ends(), std::make_pair(-2.0f, 12.0f));
+    EXPECT_NEAR(line->GetListRange().end, 1.0f, 1e-6f) << "the shape's outline was refreshed";
+
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        (*it)->RestorePrePosition();
+    }
+    EXPECT_EQ(ends(), std::make_pair(0.0f, 10.0f));
+    for (const auto& record : records) {
+        record->RestorePrePosition();
+    }
+    EXPECT_EQ(ends(), std::make_pair(-2.0f, 12.0f));
+}
+
+TEST(LineLengthenTest, RecordsPerCurveKind)
+{
+    const std::vector<Vec2> bezier = LineTestSupport::QuarterCircleBezier(10.0f);
+    const struct
+    {
+        std::vector<Vec2> points;
+        std::int32_t kind;
+        bool moveEnds;
+        std::size_t records;
+        const char* what;
+    } cases[] = {
+        {{Vec2(0, 0), Vec2(10, 0)}, 0, false, 0, "straight, ends kept"},
+        {{Vec2(10, 0), Vec2(7.0710678f, 7.0710678f), Vec2(0, 10)}, 4, true, 0, "arc"},
+        {bezier, 3, true, 3, "Bezier: its end and both handles"},
+        {bezier, 3, false, 2, "Bezier, ends kept: the handles"},
+        {{Vec2(0, 0), Vec2(5, 2), Vec2(10, 0)}, 2, true, 1, "interpolating: its end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto shape = MakeSharedObject<Shape2D>();
+        const std::vector<Vec2> controls(c.points.begin() + 1, c.points.end() - 1);
+        const auto line = LineLengthenTestOnShape(shape, c.points.front(), c.points.back(), controls, c.kind);
+        std::vector<std::shared_ptr<ShapePointLine>> records;
+        line->Lengthen(shape, 4.0f, 2, records, false, false, c.moveEnds);
+        EXPECT_EQ(records.size(), c.records);
+    }
 }
 
 } // namespace

@@ -152,16 +152,16 @@ TEST(LineMeshChainTest, AvatarTapeLinkFollowsTheTape)
     const std::vector<std::shared_ptr<Measure>> tapes = {tape, nullptr};
     auto line = MakeLine(Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f));
     EXPECT_EQ(line->GetAvatarTapeIndex(), -1);
-    EXPECT_FALSE(line->IsAvatarTapeLinkValid(tapes));
+    EXPECT_FALSE(line->IsValidAvatarTape(tapes));
 
     line->SetAvatarTape(0, 3);
-    EXPECT_TRUE(line->IsAvatarTapeLinkValid(tapes));
+    EXPECT_TRUE(line->IsValidAvatarTape(tapes));
     tape->GetPointLists()[1].push_back(Vec3(3.0f, 0.0f, 0.0f));
-    EXPECT_FALSE(line->IsAvatarTapeLinkValid(tapes)) << "the tape changed";
+    EXPECT_FALSE(line->IsValidAvatarTape(tapes)) << "the tape changed";
     line->SetAvatarTape(1, 1);
-    EXPECT_FALSE(line->IsAvatarTapeLinkValid(tapes)) << "empty entry";
+    EXPECT_FALSE(line->IsValidAvatarTape(tapes)) << "empty entry";
     line->SetAvatarTape(2, 1);
-    EXPECT_FALSE(line->IsAvatarTapeLinkValid(tapes)) << "past the list";
+    EXPECT_FALSE(line->IsValidAvatarTape(tapes)) << "past the list";
     EXPECT_EQ(line->GetAvatarTapeVertexCount(), 1u);
 }
 

@@ -36,8 +36,8 @@ struct LineVirtualSeamFixture
     void AddPair(float pa, float pb) { AddPair(pa, lineB, pb); }
     void AddPair(float pa, const std::shared_ptr<Line>& other, float pb)
     {
-        pairs.push_back(std::make_unique<VirtualSeamPointPair>(VirtualSeamPoint(other->GetParentShape(), other, pb),
-                                                                VirtualSeamPoint(a, lineA, pa)));
+        pairs.push_back(std::make_unique<VirtualSeamPointPair>(
+            VirtualSeamPoint(other->GetParentShape(), other, pb), VirtualSeamPoint(a, lineA, pa)));
         lineA->GetVirtualSeamPointPairs().push_back(pairs.back().get());
         other->GetVirtualSeamPointPairs().push_back(pairs.back().get());
     }

@@ -2,8 +2,8 @@
 
 namespace Tessaro {
 
-VirtualSeamPoint::VirtualSeamPoint(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& line,
-                                   float param)
+VirtualSeamPoint::VirtualSeamPoint(
+    const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& line, float param)
     : m_owner(owner)
     , m_line(line)
     , m_fParam(param)
