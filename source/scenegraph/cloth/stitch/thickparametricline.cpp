@@ -49,11 +49,11 @@ void ThickParametricLine::ClearPuckeringProperty()
 namespace {
 
 // Element type codes of the thick-line kinds beyond the plain one.
-constexpr std::int32_t kThickLineHemElementType = 30;
-constexpr std::int32_t kThickLineSeamAllowanceElementType = 31;
-constexpr std::int32_t kThickLineOuterPuckeringElementType = 59;
-constexpr std::int32_t kThickLineSeamPuckeringElementType = 60;
-constexpr std::int32_t kThickLineOuterSeamAllowanceElementType = 73;
+constexpr std::int32_t kThickLineHemElementType = ToCode(ElementTypeCode::ThickLineHem);
+constexpr std::int32_t kThickLineSeamAllowanceElementType = ToCode(ElementTypeCode::ThickLineSeamAllowance);
+constexpr std::int32_t kThickLineOuterPuckeringElementType = ToCode(ElementTypeCode::ThickLineOuterPuckering);
+constexpr std::int32_t kThickLineSeamPuckeringElementType = ToCode(ElementTypeCode::ThickLineSeamPuckering);
+constexpr std::int32_t kThickLineOuterSeamAllowanceElementType = ToCode(ElementTypeCode::ThickLineOuterSeamAllowance);
 
 // The name pattern of a kind ("%1" the id); empty for kinds that keep
 // their name.

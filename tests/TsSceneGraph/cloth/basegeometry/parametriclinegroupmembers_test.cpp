@@ -18,20 +18,7 @@ using Test::MakeParametricLineTestOpenShape;
 using Test::MakeParametricLineTestPattern;
 
 // A group member whose placement a test writes directly.
-class GroupTestMember : public ThickParametricLine
-{
-public:
-    void Place(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& start, float ratioStart,
-        const std::shared_ptr<Line>& end, float ratioEnd, bool forward)
-    {
-        shape = owner;
-        startLine = start;
-        endLine = end;
-        fRatioStart = ratioStart;
-        fRatioEnd = ratioEnd;
-        bDirection = forward;
-    }
-};
+using GroupTestMember = Test::ParametricLineTestProbeOf<ThickParametricLine>;
 
 // A member on the shape from line `from` at ratioStart to line `to` at
 // ratioEnd.

@@ -12,28 +12,31 @@
 
 namespace Tessaro::Test {
 
-// A parametric line whose placement a test writes directly, without the
-// normalising and notifying setters.
-class ParametricLineTestProbe : public ParametricLine
+// A parametric line (or a kind derived from it) whose placement a test
+// writes directly, without the normalising and notifying setters.
+template <class Base>
+class ParametricLineTestProbeOf : public Base
 {
 public:
     void Place(const std::shared_ptr<Shape2D>& owner, const std::shared_ptr<Line>& start, float ratioStart,
         const std::shared_ptr<Line>& end, float ratioEnd, bool forward)
     {
-        shape = owner;
-        startLine = start;
-        endLine = end;
-        fRatioStart = ratioStart;
-        fRatioEnd = ratioEnd;
-        bDirection = forward;
+        this->shape = owner;
+        this->startLine = start;
+        this->endLine = end;
+        this->fRatioStart = ratioStart;
+        this->fRatioEnd = ratioEnd;
+        this->bDirection = forward;
     }
 
     void PlaceTemp(float startParam, float endParam)
     {
-        fTempStartParam = startParam;
-        fTempEndParam = endParam;
+        this->fTempStartParam = startParam;
+        this->fTempEndParam = endParam;
     }
 };
+
+using ParametricLineTestProbe = ParametricLineTestProbeOf<ParametricLine>;
 
 // The line and ratio of list parameter p on the shape's outline (a border
 // between two lines gives the earlier one at ratio 1).
