@@ -92,7 +92,7 @@ void Shape2D::RefreshSymmetryLinks(const std::shared_ptr<Shape2D>& shape)
 }
 
 bool Shape2D::IsLinkedPrimitive(const std::shared_ptr<Element>& element, const std::shared_ptr<Element>& candidate,
-                                bool withSymmetry, bool withInstances)
+    bool withSymmetry, bool withInstances)
 {
     if (!element || !candidate) {
         return false;
@@ -102,8 +102,8 @@ bool Shape2D::IsLinkedPrimitive(const std::shared_ptr<Element>& element, const s
     return std::find(linked.begin(), linked.end(), candidate) != linked.end();
 }
 
-void Shape2D::SaveHalfSymmetryIndices(const std::vector<std::shared_ptr<ThickParametricLine>>& lines, TsMap& map,
-                                      const char* key) const
+void Shape2D::SaveHalfSymmetryIndices(
+    const std::vector<std::shared_ptr<ThickParametricLine>>& lines, TsMap& map, const char* key) const
 {
     if (!IsHalfSymmetry()) {
         return;
@@ -124,8 +124,8 @@ void Shape2D::SaveHalfSymmetryIndices(const std::vector<std::shared_ptr<ThickPar
     map.Set(key, TsVariant(indices));
 }
 
-void Shape2D::LoadHalfSymmetryIndices(const std::vector<std::shared_ptr<ThickParametricLine>>& lines, const TsMap& map,
-                                      const char* key) const
+void Shape2D::LoadHalfSymmetryIndices(
+    const std::vector<std::shared_ptr<ThickParametricLine>>& lines, const TsMap& map, const char* key) const
 {
     if (!IsHalfSymmetry()) {
         return;

@@ -1,11 +1,11 @@
 #include "scenegraph/cloth/shape2d/shape2d.h"
 
+#include "scenegraph/cloth/basegeometry/point.h"
 #include "scenegraph/cloth/fabric/fabric.h"
 #include "scenegraph/cloth/pattern/pattern.h"
 #include "scenegraph/cloth/shape2d/shapecolortheme.h"
 #include "scenegraph/cloth/stitch/thickparametricline.h"
 #include "scenegraph/sceneobject/tsshared.h"
-#include "scenegraph/cloth/basegeometry/point.h"
 
 #include <gtest/gtest.h>
 

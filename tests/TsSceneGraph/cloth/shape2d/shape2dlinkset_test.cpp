@@ -167,8 +167,8 @@ TEST(Shape2DLinkSetTest, RefreshCarriesInstanceAndSymmetryLinksToNewPoints)
 
     const auto mirror = MakeLinkSetShape(2);
     first->LinkSymmetricPartner(mirror);
-    EXPECT_EQ(first->GetPointList()[0]->GetSymmetricPartner(),
-              std::static_pointer_cast<Symmetry>(mirror->GetPointList()[0]));
+    EXPECT_EQ(
+        first->GetPointList()[0]->GetSymmetricPartner(), std::static_pointer_cast<Symmetry>(mirror->GetPointList()[0]));
 
     // A point inserted into every shape of the family is unlinked until the
     // refresh.
@@ -178,8 +178,8 @@ TEST(Shape2DLinkSetTest, RefreshCarriesInstanceAndSymmetryLinksToNewPoints)
     EXPECT_FALSE(InSameRing(first->GetPointList()[2], copy->GetPointList()[2]));
     Shape2D::RefreshSymmetryLinks(copy);
     EXPECT_TRUE(InSameRing(first->GetPointList()[2], copy->GetPointList()[2]));
-    EXPECT_EQ(first->GetPointList()[2]->GetSymmetricPartner(),
-              std::static_pointer_cast<Symmetry>(mirror->GetPointList()[2]));
+    EXPECT_EQ(
+        first->GetPointList()[2]->GetSymmetricPartner(), std::static_pointer_cast<Symmetry>(mirror->GetPointList()[2]));
     EXPECT_TRUE(Shape2D::IsLinkedPrimitive(copy, mirror, true, true));
     EXPECT_FALSE(Shape2D::IsLinkedPrimitive(copy, mirror, false, true));
 }

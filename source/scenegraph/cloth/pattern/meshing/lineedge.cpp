@@ -6,9 +6,8 @@
 namespace Tessaro {
 
 LineEdge::LineEdge(const std::shared_ptr<Shape2D>& shape, const Vec2& a, const Vec2& b, float start, float end,
-                   std::pair<bool, bool> ends, const LineList* lines, std::uint32_t lineIndex,
-                   std::uint32_t edgeIndex, const Mat3& matrix, bool boundary, bool aIsSelectedEnd,
-                   bool bIsSelectedEnd)
+    std::pair<bool, bool> ends, const LineList* lines, std::uint32_t lineIndex, std::uint32_t edgeIndex,
+    const Mat3& matrix, bool boundary, bool aIsSelectedEnd, bool bIsSelectedEnd)
     : wpShape(shape)
     , v2A(matrix.TransformPoint(a))
     , v2B(matrix.TransformPoint(b))
@@ -27,7 +26,7 @@ LineEdge::LineEdge(const std::shared_ptr<Shape2D>& shape, const Vec2& a, const V
 }
 
 LineEdge::LineEdge(const std::shared_ptr<Shape2D>& shape, const std::shared_ptr<Line>& line, float notchParam,
-                   const LineList* lines, std::uint32_t lineIndex, std::uint32_t edgeIndex, const Mat3& matrix)
+    const LineList* lines, std::uint32_t lineIndex, std::uint32_t edgeIndex, const Mat3& matrix)
     : wpShape(shape)
     , fStart(notchParam)
     , fEnd(notchParam)

@@ -24,11 +24,11 @@ public:
     // The stretch from a to b at line parameters start to end; ends tells
     // whether it is the first and the last stretch of its line.
     LineEdge(const std::shared_ptr<Shape2D>& shape, const Vec2& a, const Vec2& b, float start, float end,
-             std::pair<bool, bool> ends, const LineList* lines, std::uint32_t lineIndex, std::uint32_t edgeIndex,
-             const Mat3& matrix, bool boundary, bool aIsSelectedEnd, bool bIsSelectedEnd);
+        std::pair<bool, bool> ends, const LineList* lines, std::uint32_t lineIndex, std::uint32_t edgeIndex,
+        const Mat3& matrix, bool boundary, bool aIsSelectedEnd, bool bIsSelectedEnd);
     // The mark of a notch at notchParam along line.
     LineEdge(const std::shared_ptr<Shape2D>& shape, const std::shared_ptr<Line>& line, float notchParam,
-             const LineList* lines, std::uint32_t lineIndex, std::uint32_t edgeIndex, const Mat3& matrix);
+        const LineList* lines, std::uint32_t lineIndex, std::uint32_t edgeIndex, const Mat3& matrix);
     virtual ~LineEdge() = default;
 
     std::shared_ptr<Shape2D> GetShape() const { return wpShape.lock(); }

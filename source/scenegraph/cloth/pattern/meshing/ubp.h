@@ -13,7 +13,10 @@ class UBP
 {
 public:
     UBP() = default;
-    explicit UBP(const Vec2& position) : v2Position(position) {}
+    explicit UBP(const Vec2& position)
+        : v2Position(position)
+    {
+    }
     virtual ~UBP() = default;
 
     // The representative reached through the parent chain (this point when

@@ -14,7 +14,10 @@ class SewingEdge
 {
 public:
     SewingEdge() = default;
-    explicit SewingEdge(std::vector<SewingSegment*> segments) : arrSegment(std::move(segments)) {}
+    explicit SewingEdge(std::vector<SewingSegment*> segments)
+        : arrSegment(std::move(segments))
+    {
+    }
     virtual ~SewingEdge() = default;
 
     const std::vector<SewingSegment*>& GetSegments() const { return arrSegment; }

@@ -15,7 +15,12 @@ class Shape2D;
 class SewingSegment
 {
 public:
-    SewingSegment(SewingNode* start, SewingNode* end, bool forward) : pStart(start), pEnd(end), bForward(forward) {}
+    SewingSegment(SewingNode* start, SewingNode* end, bool forward)
+        : pStart(start)
+        , pEnd(end)
+        , bForward(forward)
+    {
+    }
     virtual ~SewingSegment() = default;
 
     SewingNode* GetStartNode() const { return pStart; }

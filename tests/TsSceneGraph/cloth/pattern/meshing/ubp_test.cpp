@@ -39,8 +39,8 @@ TEST(LineEdgeTest, PositionsAreStoredInTheMatrixFrame)
 {
     Mat3 shift;
     shift[6] = 10.0f;
-    const LineEdge edge(nullptr, Vec2(0, 0), Vec2(1, 0), 0.0f, 0.5f, {true, false}, nullptr, 2, 7, shift, true,
-                        false, true);
+    const LineEdge edge(
+        nullptr, Vec2(0, 0), Vec2(1, 0), 0.0f, 0.5f, {true, false}, nullptr, 2, 7, shift, true, false, true);
     EXPECT_EQ(edge.GetPositionA().x, 10.0f);
     EXPECT_EQ(edge.GetPositionB().x, 11.0f);
     EXPECT_TRUE(edge.IsFirstOfLine());
