@@ -55,8 +55,18 @@ public:
     // none). False on a short record; what was read stands.
     bool LoadBinary(std::FILE* file, const QString& folder, std::uint32_t version);
 
+    // --- Fabrics made from another (fabric.cpp).
+    // A fabric filled from source (element fields and physical property)
+    // with an id of its own. The flag and the creation mode belong to the
+    // colourway records, which fabrics do not carry yet.
+    Fabric(const std::shared_ptr<Fabric>& source, bool flag, std::int32_t creationMode);
+
 private:
     PatternPhysicalProperty m_physicalProperty;
 };
+
+// A new shared fabric made from source (creation mode 1) and entered into
+// the id registry.
+std::shared_ptr<Fabric> MakeSharedFabric(const std::shared_ptr<Fabric>& source, bool flag);
 
 } // namespace Tessaro

@@ -2,6 +2,7 @@
 
 #include "scenegraph/cloth/basegeometry/parametriclinegroup.h"
 #include "scenegraph/cloth/sewing/seamlinepair.h"
+#include "scenegraph/cloth/stitch/seamlinestitch/seamlinestitch.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/geometry/vec3.h"
 #include "scenegraph/property/seamlinepairproperty.h"
@@ -76,6 +77,16 @@ public:
     // partner group, which the partner-group code makes; until it exists the
     // flag changes nothing.
     void SetSeamLinePair(SeamLinePair* pair, bool makePartner, bool addedByUser);
+
+    // --- Stitches across the group: topstitch pairs and puckering pairs.
+    SeamLineStitchPairList& GetSeamLineStitchPairs() { return m_stitchPairs; }
+    const SeamLineStitchPairList& GetSeamLineStitchPairs() const { return m_stitchPairs; }
+    SeamLineStitchPairList& GetSeamLinePuckeringPairs() { return m_puckeringPairs; }
+    const SeamLineStitchPairList& GetSeamLinePuckeringPairs() const { return m_puckeringPairs; }
+
+private:
+    SeamLineStitchPairList m_stitchPairs;
+    SeamLineStitchPairList m_puckeringPairs;
 
 private:
     SeamLinePairList m_pairs;

@@ -32,6 +32,20 @@ public:
     void Grow(const Vec2& point) { GrowBy(point, point); }
     void Grow(const BoundingRectangle& other) { GrowBy(other.v2Min, other.v2Max); }
 
+    // Min per coordinate, max per coordinate, size rewritten.
+    void Unite(const BoundingRectangle& other) { Grow(other); }
+    // False for an empty box; otherwise whether the width or the height
+    // (with both: the width and the height) reaches 0.1.
+    bool HasExtent(bool both) const
+    {
+        if (IsEmpty()) {
+            return false;
+        }
+        const bool wide = GetWidth() >= 0.1f;
+        const bool high = GetHeight() >= 0.1f;
+        return both ? wide && high : wide || high;
+    }
+
     Vec2 GetCenter() const { return Vec2((v2Min.x + v2Max.x) * 0.5f, (v2Min.y + v2Max.y) * 0.5f); }
     // The difference of the extremes; +infinity on an empty box (the float
     // difference of -FLT_MAX and +FLT_MAX overflows).
@@ -62,6 +76,15 @@ public:
     void SetFullCrossLines(bool full) { bFullCrossLines = full ? 1 : 0; }
     std::int32_t GetHandleMode() const { return iHandleMode; }
     void SetHandleMode(std::int32_t mode) { iHandleMode = mode; }
+    // The rotation and scale pivot (handle 9).
+    const Vec2& GetPivot() const { return v2Pivot; }
+    void SetPivot(const Vec2& pivot) { v2Pivot = pivot; }
+    // Inner handle dots drawn as active (orange) or highlighted (the
+    // theme's selecting colour, which wins).
+    bool IsActiveHandles() const { return bActiveHandles != 0; }
+    void SetActiveHandles(bool active) { bActiveHandles = active ? 1 : 0; }
+    bool IsHighlightHandles() const { return bHighlightHandles != 0; }
+    void SetHighlightHandles(bool highlight) { bHighlightHandles = highlight ? 1 : 0; }
 
 private:
     void GrowBy(const Vec2& minimum, const Vec2& maximum)
@@ -85,9 +108,10 @@ private:
     std::uint8_t bToolFlag1 = 0;
     std::uint8_t bFullCrossLines = 0;
     std::uint8_t bToolFlag3 = 1;
-    std::uint8_t bToolFlag4 = 0;
-    std::uint8_t bToolFlag5 = 0;
+    std::uint8_t bActiveHandles = 0;
+    std::uint8_t bHighlightHandles = 0;
     std::int32_t iHandleMode = 1;
+    Vec2 v2Pivot;
 };
 
 } // namespace Tessaro

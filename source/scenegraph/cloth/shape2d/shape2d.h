@@ -31,6 +31,8 @@ class Line;
 class Pattern;
 class Point;
 class SewingEdge;
+class SymmetryInfos;
+class TsMap;
 class SewingSegment;
 class ShapePointLine;
 class ThickParametricLine;
@@ -98,13 +100,18 @@ public:
     // the item no longer exists.
     std::shared_ptr<Point> GetPickedPoint() const { return wpPickedPoint.lock(); }
     std::shared_ptr<Line> GetPickedLine() const { return wpPickedLine.lock(); }
-    void SetPickedPoint(const std::shared_ptr<Point>& point) { wpPickedPoint = point; }
-    void SetPickedLine(const std::shared_ptr<Line>& line) { wpPickedLine = line; }
+    // Store the new point or line when it differs from the current one and
+    // is selectable; an empty pointer clears.
+    void SetPickedPoint(const std::shared_ptr<Point>& point);
+    void SetPickedLine(const std::shared_ptr<Line>& line);
 
     // The pattern that owns this shape; empty for a pattern itself and when
     // the pattern is gone.
     virtual std::shared_ptr<Pattern> GetParentPattern() const { return wpParentPattern.lock(); }
     void SetParentPattern(const std::shared_ptr<Pattern>& pattern) { wpParentPattern = pattern; }
+    // The same for any transformer: only a pattern becomes the parent
+    // pattern; anything else leaves the link as it was.
+    void SetParentPattern(const std::shared_ptr<Transformer2D>& transformer);
 
     // Whether the shape is one outline holding both halves of a symmetric
     // piece; a plain shape is not, a pattern answers its own flag.
@@ -258,10 +265,64 @@ public:
     void SetAllSelectedMark(bool all) { bAllSelected = all; }
     bool IsLinkable() const { return bLinkable; }
     void SetLinkable(bool linkable) { bLinkable = linkable; }
-    // The visited mark of the symmetry-pair collection; callers save and
-    // restore it around each use.
-    bool IsPairVisited() const { return bPairVisited; }
-    void SetPairVisited(bool visited) { bPairVisited = visited; }
+
+    // --- Boxes, placement and point transforms (shape2dboxes.cpp).
+    // The outline boxes in the global frame: rectBoundingBox over points,
+    // line ends, Bezier control points and curve samples,
+    // rectTransformedBoundingBox the same without Bezier control points.
+    // With selectedOnly and a shape not wholly selected only selected
+    // elements count.
+    void ComputeGeometryBoxes(bool selectedOnly);
+    // ComputeGeometryBoxes, the outline box kept, then (with recurse) the
+    // children's boxes refreshed and united in (2D annotations, type 72,
+    // only with includeAnnotations); a pattern parent then widens its own
+    // box without recursing back.
+    virtual void UpdateBoundingBox(bool recurse, bool selectedOnly, bool includeAnnotations);
+    // Every point and then every line takes this shape as its parent.
+    void ReparentPointsAndLines();
+    // Every point, and every control point of a line that is not straight,
+    // moved to matrix · position through the point's setter (points pass
+    // the move on to linked points; control points only with passOn).
+    void TransformPoints(const Mat3& matrix, bool passOn);
+    // Every position and size position of every point and control point
+    // mapped in place; nothing passed on, nothing refreshed.
+    void TransformPointsRaw(const Mat3& matrix);
+    // Puts back the stored local matrices of the shape's family (linked: the
+    // partners and instance copies too) and refreshes their boxes. A member
+    // missing from stored is reported and keeps its matrix.
+    void SetLocalMatrices(const std::map<const Shape2D*, Mat3>& stored, bool linked);
+
+    // --- Link sets: symmetric partners and instance copies
+    // (shape2dlinkset.cpp).
+    // A partner shape with as many points and lines makes each point and
+    // line the partner of its counterpart.
+    void LinkSymmetricPartner(const std::shared_ptr<Symmetry>& partner) override;
+    // Joins the rings; with as many points and lines on both sides, each
+    // point and line joins its counterpart's ring too.
+    void LinkInstance(const std::shared_ptr<Instance>& other) override;
+    // After points or lines were inserted: relinks the instance rings of the
+    // shape and of its linked source, then the symmetric partner of every
+    // shape of the ring, so new points and lines are linked like the rest.
+    static void RefreshSymmetryLinks(const std::shared_ptr<Shape2D>& shape);
+    // Whether candidate is element or linked to it (by symmetry and/or
+    // instance ring, as the flags choose).
+    static bool IsLinkedPrimitive(const std::shared_ptr<Element>& element, const std::shared_ptr<Element>& candidate,
+                                  bool withSymmetry, bool withInstances);
+    // On a half-symmetric shape: for each thick line, the index in lines of
+    // its linked source, or -1, as an int array under key. Nothing is
+    // written for other shapes.
+    void SaveHalfSymmetryIndices(const std::vector<std::shared_ptr<ThickParametricLine>>& lines, TsMap& map,
+                                 const char* key) const;
+    // The reverse on a half-symmetric shape: entry i holding j >= 0 makes
+    // lines i and j partners. Entries outside the list, an entry naming its
+    // own line and values that are no integer are skipped (reported).
+    void LoadHalfSymmetryIndices(const std::vector<std::shared_ptr<ThickParametricLine>>& lines, const TsMap& map,
+                                 const char* key) const;
+    // Records every symmetric pair among the points, lines and shapes of
+    // elements once, by the first of the two in the list; other elements
+    // are passed over.
+    static void CollectSymmetryPairs(const std::vector<std::shared_ptr<Element>>& elements, SymmetryInfos& infos);
+
     // --- Outline orientation, corners and side directions
     // (shape2dorientation.cpp). Global means through GetGlobalMatrix.
     // The closed outline runs counter-clockwise; false for an open or empty
@@ -317,9 +378,6 @@ public:
                         bool asMirror);
     void insertPointIter(bool before, const std::shared_ptr<Point>& target, const std::shared_ptr<Point>& point,
                          bool asMirror);
-    // After an insertion: every shape of the shape's instance ring links
-    // again with its symmetric partner.
-    static void RefreshSymmetryLinks(const std::shared_ptr<Shape2D>& shape);
 
     // --- Appending points and lines (shape2dappend.cpp).
     void AddPoint(const std::shared_ptr<Point>& point);
@@ -404,8 +462,6 @@ protected:
     std::vector<SewingSegment*> arrSewingSegment;
     std::set<SewingEdge*> setSewingEdge;
     bool bLinkable = true;
-    // Not reset by Initialize (see IsPairVisited).
-    bool bPairVisited = false;
 
 private:
     bool HasSelectableElement() const;

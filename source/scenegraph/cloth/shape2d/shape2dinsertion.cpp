@@ -70,20 +70,6 @@ std::vector<std::shared_ptr<T>> Shape2DInsertionOtherMembers(const std::shared_p
 
 } // namespace
 
-void Shape2D::RefreshSymmetryLinks(const std::shared_ptr<Shape2D>& shape)
-{
-    if (!shape) {
-        return;
-    }
-    std::vector<std::shared_ptr<Shape2D>> ring;
-    UtilityForLinkedPrimitive::CollectLinkChain(shape, ring);
-    for (const std::shared_ptr<Shape2D>& member : ring) {
-        if (member) {
-            member->RelinkSymmetricPartner();
-        }
-    }
-}
-
 void Shape2D::insertLineIter(bool before, const std::shared_ptr<Line>& target, const std::shared_ptr<Line>& line,
                              bool asMirror)
 {

@@ -100,4 +100,17 @@ void Instance::UnlinkInstance(bool all)
     }
 }
 
+void Instance::RelinkInstances()
+{
+    const std::shared_ptr<Instance> self = LockSharedFromThis<Instance>(this);
+    if (!self) {
+        return;
+    }
+    std::vector<std::shared_ptr<Instance>> ring;
+    UtilityForLinkedPrimitive::CollectLinkChain(self, ring);
+    for (std::size_t i = 1; i < ring.size(); ++i) {
+        ring.front()->LinkInstance(ring[i]);
+    }
+}
+
 } // namespace Tessaro

@@ -31,6 +31,12 @@ public:
     std::shared_ptr<Instance> GetPreviousInstance() const { return m_previous.lock(); }
     bool HasLinkedInstance() const { return !m_next.expired(); }
 
+    // --- Relinking a ring after its members changed (instance.cpp).
+    // Links the first member of this object's ring with each of the others,
+    // so that overrides of LinkInstance carry the ring down to what the
+    // members hold.
+    void RelinkInstances();
+
 protected:
     Instance(const Instance&) = default;
     Instance& operator=(const Instance&) = default;

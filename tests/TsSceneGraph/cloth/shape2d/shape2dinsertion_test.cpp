@@ -138,13 +138,16 @@ TEST(Shape2DInsertionTest, SymmetricPairPartnerGetsTheCopyAtTheTargetsPartner)
 {
     const auto shape = MakeOutlineTestShape(kInsertionSquare, true);
     const auto partner = MakeOutlineTestShape({{0, 0}, {-10, 0}, {-10, 10}, {0, 10}}, true);
-    for (std::size_t k = 0; k < kInsertionSquare.size(); ++k) {
-        shape->GetPointList()[k]->LinkSymmetricPartner(partner->GetPointList()[k]);
-    }
+    shape->LinkSymmetricPartner(partner);
+    ASSERT_EQ(shape->GetPointList()[1]->GetSymmetricPartner(), partner->GetPointList()[1]);
     shape->InsertPoint(1, InsertionNewPoint({5, 0}));
     ASSERT_EQ(partner->GetPointList().size(), 5u);
     EXPECT_EQ(partner->GetPointList()[1]->GetLocalPosition(), Vec2(5, 0));
     EXPECT_EQ(partner->GetPointList()[2]->GetLocalPosition(), Vec2(-10, 0));
+    // The pairs are made again by index, the new points with each other.
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(shape->GetPointList()[k]->GetSymmetricPartner(), partner->GetPointList()[k]) << k;
+    }
 }
 
 TEST(Shape2DInsertionTest, HalfSymmetricMirrorGoesAfterThePartnerOrBesideAnAxisTarget)
