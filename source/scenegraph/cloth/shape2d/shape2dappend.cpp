@@ -40,15 +40,14 @@ void Shape2D::AddLine(const std::shared_ptr<Line>& line)
 }
 
 void Shape2D::CreateLineBetweenPoints(std::int32_t index, std::int32_t kind, const std::vector<Vec2>& controlPositions,
-                                      const std::vector<std::vector<Vec2>>& sizeControlPositions,
-                                      std::vector<Vec2>& directions, const Mat3& m)
+    const std::vector<std::vector<Vec2>>& sizeControlPositions, std::vector<Vec2>& directions, const Mat3& m)
 {
     TS_ASSERT_RECOVER(!listPoint.empty(), return );
     const std::shared_ptr<Point> start = Shape2DAppendPointAt(listPoint, index);
     const std::shared_ptr<Point> end = Shape2DAppendPointAt(listPoint, static_cast<std::int64_t>(index) + 1);
     auto line = MakeSharedObject<Line>();
     line->Initialize(start, end, nullptr, controlPositions, kind, false, GIDInfo(), GIDInfo(), GetTextRecord(),
-                     sizeControlPositions);
+        sizeControlPositions);
     AddLine(line);
     if (listLine.empty() || !listLine.back()) {
         return;
@@ -73,8 +72,8 @@ void Shape2D::CreateLineBetweenPoints(std::int32_t index, std::int32_t kind, con
     directions.push_back(last);
 }
 
-void Shape2D::AppendChainLines(std::int32_t firstIndex, const LineList& source, const Mat3& first,
-                               const Mat3& second, const Vec2& offset, bool forward)
+void Shape2D::AppendChainLines(std::int32_t firstIndex, const LineList& source, const Mat3& first, const Mat3& second,
+    const Vec2& offset, bool forward)
 {
     const std::size_t count = source.size();
     for (std::size_t c = 0; c < count; ++c) {
@@ -111,7 +110,7 @@ void Shape2D::AppendChainLines(std::int32_t firstIndex, const LineList& source, 
         const auto at = static_cast<std::int64_t>(firstIndex) + static_cast<std::int64_t>(c);
         auto line = MakeSharedObject<Line>();
         line->Initialize(Shape2DAppendPointAt(listPoint, at), Shape2DAppendPointAt(listPoint, at + 1), sourceLine,
-                         positions, kind, false, GIDInfo(), GIDInfo(), GetTextRecord(), {});
+            positions, kind, false, GIDInfo(), GIDInfo(), GetTextRecord(), {});
         for (const std::shared_ptr<Notch>& notch : sourceLine->GetNotches()) {
             if (notch) {
                 line->CreateNotch(forward ? notch->GetAlpha() : 1.0f - notch->GetAlpha(), notch->GetNotchInfo());
@@ -175,8 +174,8 @@ void Shape2D::AttachNotchRecords(const std::vector<NotchInfo>& records)
     AttachNotchesToNearestLines(GetGlobalInverseMatrix(), records, listLine, kShape2DAppendNotchReach);
 }
 
-void Shape2D::AttachNotchesToNearestLines(const Mat3& matrix, const std::vector<NotchInfo>& records,
-                                          const LineList& lines, float maxDistance)
+void Shape2D::AttachNotchesToNearestLines(
+    const Mat3& matrix, const std::vector<NotchInfo>& records, const LineList& lines, float maxDistance)
 {
     for (const NotchInfo& record : records) {
         const Vec2 position = matrix.TransformPoint(record.startPosition);

@@ -20,8 +20,7 @@ namespace {
 // element at the index (before it), or the last one (behind it) for the
 // count. Empty for any other index.
 template <class T>
-std::shared_ptr<T> Shape2DInsertionTarget(const std::vector<std::shared_ptr<T>>& list, std::int32_t index,
-                                          bool& before)
+std::shared_ptr<T> Shape2DInsertionTarget(const std::vector<std::shared_ptr<T>>& list, std::int32_t index, bool& before)
 {
     const auto count = static_cast<std::int64_t>(list.size());
     if (index < 0 || index > count || count == 0) {
@@ -33,8 +32,8 @@ std::shared_ptr<T> Shape2DInsertionTarget(const std::vector<std::shared_ptr<T>>&
 
 // A new point for shape with the inserted point's data: a chalk point on
 // shape's pattern when the edited shape is a baseline shape.
-std::shared_ptr<Point> Shape2DInsertionCopyPoint(bool baseline, const std::shared_ptr<Shape2D>& shape,
-                                                 const std::shared_ptr<Point>& source)
+std::shared_ptr<Point> Shape2DInsertionCopyPoint(
+    bool baseline, const std::shared_ptr<Shape2D>& shape, const std::shared_ptr<Point>& source)
 {
     if (baseline) {
         auto chalk = MakeSharedObject<ParametricChalkPoint>();
@@ -58,8 +57,7 @@ std::shared_ptr<Point> Shape2DInsertionPointAt(const Shape2D& shape, std::int32_
 }
 
 // The ring members of element other than element itself, each once.
-template <class T>
-std::vector<std::shared_ptr<T>> Shape2DInsertionOtherMembers(const std::shared_ptr<T>& element)
+template <class T> std::vector<std::shared_ptr<T>> Shape2DInsertionOtherMembers(const std::shared_ptr<T>& element)
 {
     std::vector<std::shared_ptr<T>> ring;
     UtilityForLinkedPrimitive::CollectLinkChain(element, ring);
@@ -70,8 +68,8 @@ std::vector<std::shared_ptr<T>> Shape2DInsertionOtherMembers(const std::shared_p
 
 } // namespace
 
-void Shape2D::insertLineIter(bool before, const std::shared_ptr<Line>& target, const std::shared_ptr<Line>& line,
-                             bool asMirror)
+void Shape2D::insertLineIter(
+    bool before, const std::shared_ptr<Line>& target, const std::shared_ptr<Line>& line, bool asMirror)
 {
     static const char* const kName = "Tessaro::Shape2D::insertLineIter";
     if (listLine.empty()) {
@@ -85,8 +83,8 @@ void Shape2D::insertLineIter(bool before, const std::shared_ptr<Line>& target, c
     }
     const std::int32_t index = target->GetLineIndex();
     // The self index is only current for a line of this list.
-    if (index < 0 || static_cast<std::size_t>(index) >= listLine.size() ||
-        listLine[static_cast<std::size_t>(index)] != target) {
+    if (index < 0 || static_cast<std::size_t>(index) >= listLine.size()
+        || listLine[static_cast<std::size_t>(index)] != target) {
         tsAssertFormat(false, __FILE__, __LINE__, "targetLine is null in %s", kName);
         return;
     }
@@ -102,8 +100,8 @@ void Shape2D::insertLineIter(bool before, const std::shared_ptr<Line>& target, c
     line->InterpolateMissingSizePositions();
 }
 
-void Shape2D::insertPointIter(bool before, const std::shared_ptr<Point>& target,
-                              const std::shared_ptr<Point>& point, bool asMirror)
+void Shape2D::insertPointIter(
+    bool before, const std::shared_ptr<Point>& target, const std::shared_ptr<Point>& point, bool asMirror)
 {
     static const char* const kName = "Tessaro::Shape2D::insertPointIter";
     if (listPoint.empty()) {
@@ -116,8 +114,8 @@ void Shape2D::insertPointIter(bool before, const std::shared_ptr<Point>& target,
         return;
     }
     const std::int32_t index = target->GetSelfIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= listPoint.size() ||
-        listPoint[static_cast<std::size_t>(index)] != target) {
+    if (index < 0 || static_cast<std::size_t>(index) >= listPoint.size()
+        || listPoint[static_cast<std::size_t>(index)] != target) {
         tsAssertFormat(false, __FILE__, __LINE__, "targetPoint is null in %s", kName);
         return;
     }
@@ -189,8 +187,8 @@ void Shape2D::InsertPoint(std::int32_t index, std::shared_ptr<Point> point)
     RefreshSymmetryLinks(self);
 }
 
-std::shared_ptr<Point> Shape2D::insertPointWithHalfSymmetry(bool before, std::shared_ptr<Point> target,
-                                                            std::shared_ptr<Point> point)
+std::shared_ptr<Point> Shape2D::insertPointWithHalfSymmetry(
+    bool before, std::shared_ptr<Point> target, std::shared_ptr<Point> point)
 {
     insertPointIter(before, target, point, false);
     std::shared_ptr<Point> partner = UtilityForLinkedPrimitive::GetLinkedSource(target, false);
@@ -309,8 +307,8 @@ void Shape2D::InsertLine(std::int32_t index, std::shared_ptr<Line> line)
     RefreshSymmetryLinks(self);
 }
 
-std::shared_ptr<Line> Shape2D::insertLineWithHalfSymmetry(bool before, std::shared_ptr<Line> target,
-                                                          std::shared_ptr<Line> line)
+std::shared_ptr<Line> Shape2D::insertLineWithHalfSymmetry(
+    bool before, std::shared_ptr<Line> target, std::shared_ptr<Line> line)
 {
     insertLineIter(before, target, line, false);
     std::vector<std::shared_ptr<Line>> partners;

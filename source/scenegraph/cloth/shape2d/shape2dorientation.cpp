@@ -157,8 +157,8 @@ bool Shape2D::IsCounterClockwise(bool global) const
     const float lengthB = NormalizeVec2(b);
     // A point just inside the corner's wedge: inside the outline exactly
     // when the corner is convex.
-    const Vec2 probe = p1 + a * std::min(0.5f * lengthA, kShape2DOrientationProbeReach) +
-                       b * std::min(0.5f * lengthB, kShape2DOrientationProbeReach);
+    const Vec2 probe = p1 + a * std::min(0.5f * lengthA, kShape2DOrientationProbeReach)
+        + b * std::min(0.5f * lengthB, kShape2DOrientationProbeReach);
     const bool inside = IsPointInside(probe);
     if (global) {
         const Mat3 matrix = GetGlobalMatrix();
@@ -200,8 +200,8 @@ float Shape2D::GetTurnAngleAtPoint(const std::shared_ptr<Point>& point, bool deg
     return degrees ? angle : angle * kShape2DOrientationDegreesToRadians;
 }
 
-bool Shape2D::IsCornerAngleInRange(const std::shared_ptr<Point>& point, float minimum, float maximum,
-                                   bool measureInside) const
+bool Shape2D::IsCornerAngleInRange(
+    const std::shared_ptr<Point>& point, float minimum, float maximum, bool measureInside) const
 {
     std::shared_ptr<Line> previous = listLine.GetPrevLine(point);
     std::shared_ptr<Line> next = listLine.GetNextLine(point);
@@ -245,8 +245,8 @@ bool Shape2D::GetInwardNormalAtPoint(const std::shared_ptr<Point>& point, bool u
     const bool curved = line->GetLineType() != 0 && line->GetCurvePoints().size() >= 2;
     Vec2 back;
     if (!curved) {
-        back = matrix.TransformPoint(line->GetStartPoint()->GetLocalPosition()) -
-               matrix.TransformPoint(line->GetEndPoint()->GetLocalPosition());
+        back = matrix.TransformPoint(line->GetStartPoint()->GetLocalPosition())
+            - matrix.TransformPoint(line->GetEndPoint()->GetLocalPosition());
     } else if (line->GetStartPoint() == point) {
         back = at - matrix.TransformPoint(Shape2DOrientationSample(*line, 1));
     } else {

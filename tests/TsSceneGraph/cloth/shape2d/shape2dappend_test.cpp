@@ -17,12 +17,12 @@ std::shared_ptr<Shape2D> AppendPointsOnly(const std::vector<Vec2>& corners)
 }
 
 // An interpolating line through one control point, of shape.
-std::shared_ptr<Line> AppendCurve(const std::shared_ptr<Shape2D>& shape, std::size_t from, std::size_t to,
-                                  const Vec2& control)
+std::shared_ptr<Line> AppendCurve(
+    const std::shared_ptr<Shape2D>& shape, std::size_t from, std::size_t to, const Vec2& control)
 {
     auto line = MakeSharedObject<Line>();
     line->Initialize(shape->GetPointList()[from], shape->GetPointList()[to], nullptr, {control}, 2, false, GIDInfo(),
-                     GIDInfo(), GIDInfo(), {});
+        GIDInfo(), GIDInfo(), {});
     return line;
 }
 
@@ -121,7 +121,7 @@ TEST(Shape2DAppendTest, NotchRecordsAttachOnlyWithinReach)
         float distance;
         bool attached;
     };
-    for (const Case& c : {Case{4.9f, true}, Case{5.0f, false}, Case{6.0f, false}}) {
+    for (const Case& c : {Case {4.9f, true}, Case {5.0f, false}, Case {6.0f, false}}) {
         SCOPED_TRACE(c.distance);
         const auto shape = MakeOutlineTestShape({{0, 0}, {10, 0}}, false);
         // Placed away from the origin: the records come in global positions.

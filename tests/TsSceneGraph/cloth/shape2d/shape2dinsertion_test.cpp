@@ -22,8 +22,7 @@ std::shared_ptr<Point> InsertionNewPoint(const Vec2& position)
 
 // The original and its copies in one instance ring, each point and line
 // linked with its counterparts at the same index.
-std::vector<std::shared_ptr<Shape2D>> InsertionRing(std::size_t copies,
-                                                    ElementTypeCode type = ElementTypeCode::Shape2D)
+std::vector<std::shared_ptr<Shape2D>> InsertionRing(std::size_t copies, ElementTypeCode type = ElementTypeCode::Shape2D)
 {
     std::vector<std::shared_ptr<Shape2D>> ring;
     for (std::size_t i = 0; i <= copies; ++i) {
@@ -64,7 +63,7 @@ TEST(Shape2DInsertionTest, IndexChoosesThePlaceFromFirstToAppend)
         std::int32_t index;
         std::size_t expectedAt;
     };
-    for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{4, 4}}) {
+    for (const Case& c : {Case {0, 0}, Case {2, 2}, Case {4, 4}}) {
         SCOPED_TRACE(c.index);
         const auto shape = MakeOutlineTestShape(kInsertionSquare, true);
         const auto point = InsertionNewPoint({5, -1});
@@ -94,8 +93,8 @@ TEST(Shape2DInsertionTest, CopiesLandAtTheSameIndexInEveryInstanceDeselected)
             // The old points keep their order around the copy.
             EXPECT_EQ(points[1]->GetLocalPosition(), Vec2(10, 0));
             EXPECT_EQ(points[3]->GetLocalPosition(), Vec2(10, 10));
-            EXPECT_EQ(dynamic_cast<ParametricChalkPoint*>(copy.get()) != nullptr,
-                      type == ElementTypeCode::BaselineShape);
+            EXPECT_EQ(
+                dynamic_cast<ParametricChalkPoint*>(copy.get()) != nullptr, type == ElementTypeCode::BaselineShape);
         }
     }
 }

@@ -125,8 +125,8 @@ TEST(Shape2DOrientationTest, InwardNormalPointsInsideForBothOrientations)
 {
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "clockwise" : "counter-clockwise");
-        const auto shape =
-            MakeOutlineTestShape(reversed ? OrientationReversed(kOrientationSquare) : kOrientationSquare, true);
+        const auto shape
+            = MakeOutlineTestShape(reversed ? OrientationReversed(kOrientationSquare) : kOrientationSquare, true);
         // The corner (10, 0) between the bottom and the right side.
         const std::shared_ptr<Point> corner = shape->GetPointList()[reversed ? 2 : 1];
         Vec2 bottom;
