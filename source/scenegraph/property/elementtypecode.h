@@ -26,7 +26,10 @@ enum class ElementTypeCode : std::int32_t {
     SewingStyleStitch = 28,
     ThickParametricLine = 29,
     ThickLineHem = 30,
+    // One stored code serves two kinds: which one a record means follows
+    // from the class that reads it.
     ThickLineSeamAllowance = 31,
+    BaselineShape = 31,
     Fabric = 34,
     Pin = 35,
     Material = 38,
