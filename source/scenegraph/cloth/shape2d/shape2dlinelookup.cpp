@@ -163,4 +163,23 @@ std::int32_t Shape2D::GetOutlineMeshPointCount() const
     return count;
 }
 
+SewingSegment* Shape2D::GetNextSewingSegment(const SewingSegment* segment) const
+{
+    const auto found = std::find(arrSewingSegment.begin(), arrSewingSegment.end(), segment);
+    if (found == arrSewingSegment.end()) {
+        return nullptr;
+    }
+    std::size_t next = static_cast<std::size_t>(found - arrSewingSegment.begin()) + 1;
+    if (next >= arrSewingSegment.size() && IsClosed()) {
+        next = 0;
+    }
+    return next < arrSewingSegment.size() ? arrSewingSegment[next] : nullptr;
+}
+
+std::int32_t Shape2D::GetSewingFeatureCountOfKind3() const
+{
+    return static_cast<std::int32_t>(std::count_if(arrSewingFeature.begin(), arrSewingFeature.end(),
+                                                   [](const SewingFeature& feature) { return feature.iKind == 3; }));
+}
+
 } // namespace Tessaro

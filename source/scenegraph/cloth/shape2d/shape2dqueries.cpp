@@ -2,6 +2,7 @@
 
 #include "scenegraph/cloth/basegeometry/line.h"
 #include "scenegraph/cloth/basegeometry/point.h"
+#include "scenegraph/property/elementtypecode.h"
 
 #include <algorithm>
 
@@ -24,6 +25,24 @@ void Shape2DQueriesInsertSizeEntry(Point& point, std::int32_t sizeIndex)
 }
 
 } // namespace
+
+// The thick-line list of a kind, null for a kind without one (no report:
+// callers ask with any kind).
+static ThickParametricLineList* Shape2DQueriesThickList(Shape2D& shape, std::int32_t kind)
+{
+    switch (kind) {
+    case 3:
+        return &shape.GetDecorStitchList();
+    case 7:
+        return &shape.GetOuterPuckeringList();
+    case 13:
+        return &shape.GetOuterSeamAllowanceLineList();
+    case 14:
+        return &shape.GetInstructionLineList();
+    default:
+        return nullptr;
+    }
+}
 
 std::vector<std::vector<Vec2>> Shape2D::GetPointGradingLists() const
 {
@@ -116,6 +135,31 @@ bool Shape2D::IsClosed() const
         return false;
     }
     return listLine.front()->GetStartPoint() == listLine.back()->GetEndPoint();
+}
+
+void Shape2D::GetThickLineListByType(std::int32_t kind, ThickParametricLineList& out) const
+{
+    const ThickParametricLineList* list = Shape2DQueriesThickList(const_cast<Shape2D&>(*this), kind);
+    if (list) {
+        out.insert(out.end(), list->begin(), list->end());
+    }
+}
+
+void Shape2D::AddThickLineByType(std::int32_t kind, const std::shared_ptr<ThickParametricLine>& line)
+{
+    if (ThickParametricLineList* list = Shape2DQueriesThickList(*this, kind)) {
+        list->push_back(line);
+    }
+}
+
+void Shape2D::AddInstructionLine(const std::shared_ptr<ThickParametricLine>& line)
+{
+    listInstructionLine.push_back(line);
+}
+
+bool Shape2D::IsPatternOrHole() const
+{
+    return GetElementType() == ToCode(ElementTypeCode::Pattern) || bHole;
 }
 
 } // namespace Tessaro
