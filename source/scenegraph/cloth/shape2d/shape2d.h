@@ -42,6 +42,7 @@ struct SewingFeature
     std::int32_t iKind = 0;
     std::uint32_t uiFlags = 0;
 };
+struct NotchInfo;
 
 // A closed or open 2D shape: an ordered list of points and the lines joined
 // end to end between them. The base of patterns, inner shapes, holes and
@@ -261,6 +262,91 @@ public:
     // restore it around each use.
     bool IsPairVisited() const { return bPairVisited; }
     void SetPairVisited(bool visited) { bPairVisited = visited; }
+    // --- Outline orientation, corners and side directions
+    // (shape2dorientation.cpp). Global means through GetGlobalMatrix.
+    // The closed outline runs counter-clockwise; false for an open or empty
+    // outline or one without a usable corner.
+    bool IsCounterClockwise(bool global) const;
+    bool IsCounterClockwiseLocal() const { return IsCounterClockwise(false); }
+    bool IsCounterClockwiseGlobal() const { return IsCounterClockwise(true); }
+    // The three consecutive local outline positions (closer ones than 0.1
+    // merged) whose corner is nearest to a right angle; false when none is
+    // found or the outline is open.
+    bool FindSquarestCorner(Vec2& p0, Vec2& p1, Vec2& p2) const;
+    // Even-odd test of a local position against the outline's samples.
+    bool IsPointInside(const Vec2& position) const;
+    // The signed turn of the closed outline at the point: positive where it
+    // bends towards the inside. FLT_MAX when the point is not an outline
+    // vertex between two lines.
+    float GetTurnAngleAtPoint(const std::shared_ptr<Point>& point, bool degrees) const;
+    // minimum < corner angle at the point < maximum, measured from the next
+    // line to the previous one counter-clockwise (or the rest of the turn).
+    bool IsCornerAngleInRange(const std::shared_ptr<Point>& point, float minimum, float maximum,
+                              bool measureInside) const;
+    bool IsSharpCorner(const std::shared_ptr<Point>& point, bool measureInside) const
+    {
+        return IsCornerAngleInRange(point, 0.0f, 90.0f, measureInside);
+    }
+    // The global unit normal of the line after (or before) the point, turned
+    // to the inside; false when the point has no such line.
+    bool GetInwardNormalAtPoint(const std::shared_ptr<Point>& point, bool useNextLine, Vec2& normal) const;
+    // The unit axis direction (+/-x, or +/-y with vertical) that leads from
+    // the local position into the pattern; false without a pattern.
+    bool GetInsideAxisDirection(const Vec2& position, bool vertical, Vec2& direction) const;
+    // The outline parameter of the mirror image of param on a half-symmetric
+    // shape; -1 otherwise or without a line there.
+    float GetMirroredOutlineParam(float param) const;
+    void ToGlobal(const Vec2& local, Vec2& global) const { global = GetGlobalMatrix().TransformPoint(local); }
+
+    // --- Inserting points and lines with their instance copies, symmetric
+    // partners and the mirrored half (shape2dinsertion.cpp).
+    // index runs from 0 to the count; the count appends. Any other index, or
+    // a list with no element there, is reported and changes nothing.
+    void InsertPoint(std::int32_t index, std::shared_ptr<Point> point);
+    void InsertLine(std::int32_t index, std::shared_ptr<Line> line);
+    // Inserts next to the target and the mirror next to the target's partner
+    // (the target itself on the symmetry axis); returns the mirror, if any.
+    std::shared_ptr<Point> insertPointWithHalfSymmetry(bool before, std::shared_ptr<Point> target,
+                                                       std::shared_ptr<Point> point);
+    std::shared_ptr<Line> insertLineWithHalfSymmetry(bool before, std::shared_ptr<Line> target,
+                                                     std::shared_ptr<Line> line);
+    // The low-level insertions: before or after the target; with asMirror on
+    // a half-symmetric shape the element is mirrored and goes on the other
+    // side. They refresh the self indices first, not after.
+    void insertLineIter(bool before, const std::shared_ptr<Line>& target, const std::shared_ptr<Line>& line,
+                        bool asMirror);
+    void insertPointIter(bool before, const std::shared_ptr<Point>& target, const std::shared_ptr<Point>& point,
+                         bool asMirror);
+    // After an insertion: every shape of the shape's instance ring links
+    // again with its symmetric partner.
+    static void RefreshSymmetryLinks(const std::shared_ptr<Shape2D>& shape);
+
+    // --- Appending points and lines (shape2dappend.cpp).
+    void AddPoint(const std::shared_ptr<Point>& point);
+    void AddLine(const std::shared_ptr<Line>& line);
+    // A new line from point index to the next point (wrapping), appended;
+    // its two unit end directions, through m's linear part, go to directions.
+    void CreateLineBetweenPoints(std::int32_t index, std::int32_t kind, const std::vector<Vec2>& controlPositions,
+                                 const std::vector<std::vector<Vec2>>& sizeControlPositions,
+                                 std::vector<Vec2>& directions, const Mat3& m);
+    // Appends copies of the source lines (reversed when not forward) from
+    // point firstIndex on, control positions through first then second, the
+    // offset shared out over interpolating end lines, notches carried over.
+    void AppendChainLines(std::int32_t firstIndex, const LineList& source, const Mat3& first, const Mat3& second,
+                          const Vec2& offset, bool forward);
+    // One more grading size: every point and control point keeps its
+    // current position there.
+    void AppendSizeSpecificPositions();
+    // The point's grading positions, interpolated between the points that
+    // bound it on the nearest outline line.
+    void InterpolateInsertedPointGrading(const std::shared_ptr<Point>& point);
+    // Records (positions global) attached to the nearest outline line within
+    // 5.0.
+    void AttachNotchRecords(const std::vector<NotchInfo>& records);
+    // Each record (position through matrix) goes to the nearest line of lines
+    // closer than maxDistance; the others are dropped.
+    void AttachNotchesToNearestLines(const Mat3& matrix, const std::vector<NotchInfo>& records,
+                                     const LineList& lines, float maxDistance);
 
     // --- Shape queries and list operations (shape2dqueries.cpp).
     // One copy of each point's size positions, in point order.
