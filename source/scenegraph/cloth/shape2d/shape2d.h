@@ -400,6 +400,10 @@ public:
     // seam. Both -1 without selected lines; extent -1 (first the start of
     // the first run met) when the selection makes more than one run.
     void GetSelectedRunRange(std::int32_t& first, std::int32_t& extent, bool linked) const;
+    // The unit outline normal at x (left of the outline's direction, averaged
+    // with the neighbour at a line end); with outward, turned to point out of
+    // a closed counter-clockwise outline; with global, in the global frame.
+    void GetNormalAtParam(Vec2& normal, float x, bool global, bool outward) const;
     // The mesh points along the outline, shared line ends counted once.
     std::int32_t GetOutlineMeshPointCount() const;
     // The sewing segment after the given one, the first after the last on a

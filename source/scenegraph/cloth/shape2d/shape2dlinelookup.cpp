@@ -142,6 +142,19 @@ void Shape2D::GetSelectedRunRange(std::int32_t& first, std::int32_t& extent, boo
     extent = last - first + (last < first ? n : 0);
 }
 
+void Shape2D::GetNormalAtParam(Vec2& normal, float x, bool global, bool outward) const
+{
+    normal = listLine.GetNormal(x);
+    if (outward && IsClosed() && IsCounterClockwise(false)) {
+        normal = -normal;
+    }
+    if (global) {
+        const Mat3 matrix = GetGlobalMatrix();
+        normal = matrix.TransformVector(normal);
+        NormalizeVec2(normal);
+    }
+}
+
 std::int32_t Shape2D::GetOutlineMeshPointCount() const
 {
     const std::size_t n = listLine.size();

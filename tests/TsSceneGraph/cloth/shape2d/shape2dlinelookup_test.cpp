@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
 namespace Tessaro {
@@ -189,6 +190,71 @@ TEST(Shape2DLineLookupTest, PerimeterAndOutlineMeshPoints)
     // A line with a single mesh point counts nothing, and shares nothing.
     lines[3]->GetMeshPointIndices() = {9};
     EXPECT_EQ(shape->GetOutlineMeshPointCount(), 3 + 2 + 2);
+}
+
+::testing::AssertionResult LineLookupNear(const Vec2& got, const Vec2& expected)
+{
+    if (std::fabs(got.x - expected.x) <= 1e-5f && std::fabs(got.y - expected.y) <= 1e-5f) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << "), expected (" << expected.x
+                                         << ", " << expected.y << ")";
+}
+
+TEST(Shape2DLineLookupTest, NormalAtParamOutwardAndGlobal)
+{
+    // Line 0 runs along +x at the bottom of a counter-clockwise square: its
+    // left normal (+y) points inside.
+    const auto shape = LineLookupSquare(true);
+    const float r = 1.0f / std::sqrt(2.0f);
+    const struct
+    {
+        float x;
+        bool global;
+        bool outward;
+        Vec2 expected;
+    } cases[] = {
+        {0.125f, false, false, Vec2(0, 1)},
+        {0.125f, false, true, Vec2(0, -1)},
+        {0.25f, false, false, Vec2(-r, r)}, // a corner: the two lines' normals averaged
+        {0.125f, true, true, Vec2(1, 0)},  // a quarter turn takes -y to +x
+    };
+    Mat3 turn;
+    turn[0] = 0.0f;
+    turn[1] = 1.0f;
+    turn[3] = -1.0f;
+    turn[4] = 0.0f;
+    turn[6] = 40.0f;
+    for (const auto& c : cases) {
+        shape->SetLocalMatrix(c.global ? turn : Mat3());
+        shape->UpdateGlobalMatrix();
+        Vec2 normal;
+        shape->GetNormalAtParam(normal, c.x, c.global, c.outward);
+        EXPECT_TRUE(LineLookupNear(normal, c.expected)) << "x " << c.x << " global " << c.global;
+    }
+
+    // An open outline has no inside: outward changes nothing.
+    const auto open = LineLookupSquare(false);
+    Vec2 normal;
+    open->GetNormalAtParam(normal, 0.125f, false, true);
+    EXPECT_TRUE(LineLookupNear(normal, Vec2(0, 1)));
+}
+
+TEST(Shape2DLineLookupTest, NextSewingSegmentWrapsOnClosedOutlinesOnly)
+{
+    // The segments are only compared by address here.
+    alignas(8) static char storage[3][8];
+    SewingSegment* segments[3];
+    for (int i = 0; i < 3; ++i) {
+        segments[i] = reinterpret_cast<SewingSegment*>(storage[i]);
+    }
+    for (const bool closed : {true, false}) {
+        const auto shape = LineLookupSquare(closed);
+        shape->GetSewingSegments().assign(segments, segments + 2);
+        EXPECT_EQ(shape->GetNextSewingSegment(segments[0]), segments[1]);
+        EXPECT_EQ(shape->GetNextSewingSegment(segments[1]), closed ? segments[0] : nullptr) << "closed " << closed;
+        EXPECT_EQ(shape->GetNextSewingSegment(segments[2]), nullptr) << "not the shape's";
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "scenegraph/cloth/basegeometry/line.h"
 #include "scenegraph/cloth/basegeometry/point.h"
+#include "scenegraph/cloth/stitch/thickparametricline.h"
 #include "scenegraph/sceneobject/tsshared.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,38 @@ TEST(Shape2DQueriesTest, SharedHandleJointNeedsTwoBezierLinesAndSharedHandles)
     const auto curve = QueriesChain({Vec2(0, 0), Vec2(4, 0), Vec2(8, 0)}, {Vec2(2, 1)}, 2);
     curve->GetPointList()[1]->SetHandleSharedFlag(true);
     EXPECT_FALSE(curve->IsSharedHandleJoint(curve->GetPointList()[1])) << "not Bezier lines";
+}
+
+TEST(Shape2DQueriesTest, ThickLinesByKind)
+{
+    const auto shape = QueriesChain({Vec2(0, 0), Vec2(1, 0)});
+    const struct
+    {
+        std::int32_t kind;
+        const ThickParametricLineList* list; // null: the kind has none
+    } cases[] = {
+        {3, &shape->GetDecorStitchList()},
+        {7, &shape->GetOuterPuckeringList()},
+        {13, &shape->GetOuterSeamAllowanceLineList()},
+        {14, &shape->GetInstructionLineList()},
+        {5, nullptr},
+        {8, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto line = MakeSharedObject<ThickParametricLine>();
+        shape->AddThickLineByType(c.kind, line);
+        ThickParametricLineList out;
+        out.push_back(nullptr); // appended to, not replaced
+        shape->GetThickLineListByType(c.kind, out);
+        if (!c.list) {
+            EXPECT_EQ(out.size(), 1u) << "kind " << c.kind;
+            continue;
+        }
+        ASSERT_EQ(c.list->size(), 1u) << "kind " << c.kind << " holds exactly its own line";
+        EXPECT_EQ(c.list->front(), line);
+        ASSERT_EQ(out.size(), 2u) << "kind " << c.kind;
+        EXPECT_EQ(out[1], line);
+    }
 }
 
 } // namespace
