@@ -60,7 +60,7 @@ std::int32_t Shape2D::GetLineIndex(const std::shared_ptr<Line>& line) const
 }
 
 void Shape2D::GetLinesBetween(bool forward, const std::shared_ptr<Line>& first, const std::shared_ptr<Line>& last,
-                              std::vector<std::shared_ptr<Line>>& out) const
+    std::vector<std::shared_ptr<Line>>& out) const
 {
     out.clear();
     if (first == last) {
@@ -95,9 +95,7 @@ void Shape2D::GetSelectedRunRange(std::int32_t& first, std::int32_t& extent, boo
         return;
     }
     const auto sel = [this](std::int32_t i) { return Shape2DLineLookupSelected(listLine[i]); };
-    const auto rel = [this, linked](std::int32_t i) {
-        return linked && Shape2DLineLookupRelatedSelected(listLine[i]);
-    };
+    const auto rel = [this, linked](std::int32_t i) { return linked && Shape2DLineLookupRelatedSelected(listLine[i]); };
     const auto allOf = [n](const auto& test) {
         for (std::int32_t i = 0; i < n; ++i) {
             if (!test(i)) {
@@ -138,7 +136,7 @@ void Shape2D::GetSelectedRunRange(std::int32_t& first, std::int32_t& extent, boo
             last = i;
         }
     }
-    TS_ASSERT_RECOVER(first >= 0 && last >= 0, return);
+    TS_ASSERT_RECOVER(first >= 0 && last >= 0, return );
     extent = last - first + (last < first ? n : 0);
 }
 
@@ -192,7 +190,7 @@ SewingSegment* Shape2D::GetNextSewingSegment(const SewingSegment* segment) const
 std::int32_t Shape2D::GetSewingFeatureCountOfKind3() const
 {
     return static_cast<std::int32_t>(std::count_if(arrSewingFeature.begin(), arrSewingFeature.end(),
-                                                   [](const SewingFeature& feature) { return feature.iKind == 3; }));
+        [](const SewingFeature& feature) { return feature.iKind == 3; }));
 }
 
 } // namespace Tessaro

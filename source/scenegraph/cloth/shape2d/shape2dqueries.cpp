@@ -76,9 +76,9 @@ void Shape2D::InsertSizeEntry(std::int32_t sizeIndex)
 bool Shape2D::HasLockedElement() const
 {
     return std::any_of(listLine.begin(), listLine.end(),
-                       [](const std::shared_ptr<Line>& line) { return line && line->IsLocked(); })
+               [](const std::shared_ptr<Line>& line) { return line && line->IsLocked(); })
         || std::any_of(listPoint.begin(), listPoint.end(),
-                       [](const std::shared_ptr<Point>& point) { return point && point->IsLocked(); });
+            [](const std::shared_ptr<Point>& point) { return point && point->IsLocked(); });
 }
 
 bool Shape2D::IsSharedHandleJoint(const std::shared_ptr<Point>& point) const
@@ -116,17 +116,18 @@ bool Shape2D::AreLinesAdjacent(const std::shared_ptr<Line>& a, const std::shared
 
 bool Shape2D::AreAllLinesSelected() const
 {
-    return !listLine.empty()
-        && std::all_of(listLine.begin(), listLine.end(),
-                       [](const std::shared_ptr<Line>& line) { return line && line->IsSelected(); });
+    return !listLine.empty() && std::all_of(listLine.begin(), listLine.end(), [](const std::shared_ptr<Line>& line) {
+        return line && line->IsSelected();
+    });
 }
 
 bool Shape2D::HasNoSelectablePart() const
 {
-    return std::none_of(listPoint.begin(), listPoint.end(),
-                        [](const std::shared_ptr<Point>& point) { return point && point->IsSelectable(); })
-        && std::none_of(listLine.begin(), listLine.end(),
-                        [](const std::shared_ptr<Line>& line) { return line && line->IsSelectable(); });
+    return std::none_of(listPoint.begin(), listPoint.end(), [](const std::shared_ptr<Point>& point) {
+        return point && point->IsSelectable();
+    }) && std::none_of(listLine.begin(), listLine.end(), [](const std::shared_ptr<Line>& line) {
+        return line && line->IsSelectable();
+    });
 }
 
 bool Shape2D::IsClosed() const

@@ -11,7 +11,7 @@ UndoLinePoint::UndoLinePoint(std::uint64_t lineIndex)
 }
 
 UndoLinePoint::UndoLinePoint(std::uint64_t lineIndex, const std::shared_ptr<Point>& startPoint,
-                             const std::shared_ptr<Point>& endPoint, const PointList& controlPoints)
+    const std::shared_ptr<Point>& endPoint, const PointList& controlPoints)
 {
     Set(lineIndex, startPoint, endPoint, controlPoints);
 }
@@ -49,7 +49,7 @@ void UndoLinePoint::Reset(std::uint64_t lineIndex)
 }
 
 void UndoLinePoint::Set(std::uint64_t lineIndex, const std::shared_ptr<Point>& startPoint,
-                        const std::shared_ptr<Point>& endPoint, const PointList& controlPoints)
+    const std::shared_ptr<Point>& endPoint, const PointList& controlPoints)
 {
     // Copies first: the arguments may be this record's own members.
     const std::shared_ptr<Point> start = startPoint;

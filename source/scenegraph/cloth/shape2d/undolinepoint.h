@@ -19,7 +19,7 @@ class UndoLinePoint
 public:
     explicit UndoLinePoint(std::uint64_t lineIndex = 0);
     UndoLinePoint(std::uint64_t lineIndex, const std::shared_ptr<Point>& startPoint,
-                  const std::shared_ptr<Point>& endPoint, const PointList& controlPoints);
+        const std::shared_ptr<Point>& endPoint, const PointList& controlPoints);
     UndoLinePoint(const UndoLinePoint& other);
     UndoLinePoint& operator=(const UndoLinePoint& other);
     virtual ~UndoLinePoint();
@@ -28,8 +28,8 @@ public:
     // empty point list and keeps the index.
     void Reset(std::uint64_t lineIndex);
     // Reset, then the index, the two points and a copy of the control points.
-    void Set(std::uint64_t lineIndex, const std::shared_ptr<Point>& startPoint,
-             const std::shared_ptr<Point>& endPoint, const PointList& controlPoints);
+    void Set(std::uint64_t lineIndex, const std::shared_ptr<Point>& startPoint, const std::shared_ptr<Point>& endPoint,
+        const PointList& controlPoints);
 
     std::uint64_t GetLineIndex() const { return uiLineIndex; }
     void SetLineIndex(std::uint64_t lineIndex) { uiLineIndex = lineIndex; }

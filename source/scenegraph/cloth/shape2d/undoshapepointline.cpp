@@ -45,8 +45,8 @@ void UndoShapePointLine::CaptureShape(const std::shared_ptr<Shape2D>& shape)
     listLine = shape->listLine;
     listOuterPuckering.assign(shape->listOuterPuckering.begin(), shape->listOuterPuckering.end());
     listDecorStitch.assign(shape->listDecorStitch.begin(), shape->listDecorStitch.end());
-    listOuterSeamAllowanceLine.assign(shape->listOuterSeamAllowanceLine.begin(),
-                                      shape->listOuterSeamAllowanceLine.end());
+    listOuterSeamAllowanceLine.assign(
+        shape->listOuterSeamAllowanceLine.begin(), shape->listOuterSeamAllowanceLine.end());
     listInstructionLine.assign(shape->listInstructionLine.begin(), shape->listInstructionLine.end());
 }
 
@@ -90,7 +90,7 @@ void UndoShapePointLine::Swap()
             continue;
         }
         const auto record = std::find_if(listUndoLinePoint.begin(), listUndoLinePoint.end(),
-                                         [i](const UndoLinePoint& entry) { return entry.GetLineIndex() == i; });
+            [i](const UndoLinePoint& entry) { return entry.GetLineIndex() == i; });
         if (record != listUndoLinePoint.end()) {
             record->ExchangeWithLine(*line);
         }
@@ -102,8 +102,8 @@ bool UndoShapePointLine::CollectChain(std::vector<std::shared_ptr<UndoShapePoint
     if (!HasLinkedInstance()) {
         return true;
     }
-    const std::shared_ptr<UndoShapePointLine> self =
-        std::dynamic_pointer_cast<UndoShapePointLine>(LockSharedFromThis<Instance>(this));
+    const std::shared_ptr<UndoShapePointLine> self
+        = std::dynamic_pointer_cast<UndoShapePointLine>(LockSharedFromThis<Instance>(this));
     TS_ASSERT_RECOVER(self, return false);
     UtilityForLinkedPrimitive::CollectLinkChain(self, chain);
     return true;

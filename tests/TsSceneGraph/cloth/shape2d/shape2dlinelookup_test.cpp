@@ -60,8 +60,8 @@ TEST(Shape2DLineLookupTest, SelectedRunRange)
         std::int32_t first;
         std::int32_t extent;
     } cases[] = {
-        {true, {3, 0}, 3, 1},   // the run wraps over the seam
-        {true, {0, 2}, 2, -1},  // two runs: no extent
+        {true, {3, 0}, 3, 1}, // the run wraps over the seam
+        {true, {0, 2}, 2, -1}, // two runs: no extent
         {true, {1, 2}, 1, 1},
         {true, {0, 1, 2, 3}, 0, 3},
         {true, {}, -1, -1},
@@ -108,8 +108,12 @@ TEST(Shape2DLineLookupTest, FindLineAtParamAnswersInsideTheUnitRangeOnly)
         int line; // -1: none
         float local;
     } cases[] = {
-        {0.0f, 0, 0.0f}, {0.125f, 0, 0.5f}, {0.25f, 0, 1.0f} /* a border: the earlier line */,
-        {0.6f, 2, 0.4f}, {1.0f, 3, 1.0f},   {-0.01f, -1, 0.0f},
+        {0.0f, 0, 0.0f},
+        {0.125f, 0, 0.5f},
+        {0.25f, 0, 1.0f} /* a border: the earlier line */,
+        {0.6f, 2, 0.4f},
+        {1.0f, 3, 1.0f},
+        {-0.01f, -1, 0.0f},
         {1.01f, -1, 0.0f},
     };
     for (const auto& c : cases) {
@@ -197,8 +201,8 @@ TEST(Shape2DLineLookupTest, PerimeterAndOutlineMeshPoints)
     if (std::fabs(got.x - expected.x) <= 1e-5f && std::fabs(got.y - expected.y) <= 1e-5f) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << "), expected (" << expected.x
-                                         << ", " << expected.y << ")";
+    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << "), expected (" << expected.x << ", "
+                                         << expected.y << ")";
 }
 
 TEST(Shape2DLineLookupTest, NormalAtParamOutwardAndGlobal)
@@ -214,10 +218,9 @@ TEST(Shape2DLineLookupTest, NormalAtParamOutwardAndGlobal)
         bool outward;
         Vec2 expected;
     } cases[] = {
-        {0.125f, false, false, Vec2(0, 1)},
-        {0.125f, false, true, Vec2(0, -1)},
+        {0.125f, false, false, Vec2(0, 1)}, {0.125f, false, true, Vec2(0, -1)},
         {0.25f, false, false, Vec2(-r, r)}, // a corner: the two lines' normals averaged
-        {0.125f, true, true, Vec2(1, 0)},  // a quarter turn takes -y to +x
+        {0.125f, true, true, Vec2(1, 0)}, // a quarter turn takes -y to +x
     };
     Mat3 turn;
     turn[0] = 0.0f;

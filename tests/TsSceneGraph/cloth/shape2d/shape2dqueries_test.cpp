@@ -14,8 +14,8 @@ namespace {
 
 // An open chain of lines through the positions; each line gets the given
 // control-point positions of the given kind.
-std::shared_ptr<Shape2D> QueriesChain(const std::vector<Vec2>& positions, const std::vector<Vec2>& controls = {},
-                                      std::int32_t kind = 0)
+std::shared_ptr<Shape2D> QueriesChain(
+    const std::vector<Vec2>& positions, const std::vector<Vec2>& controls = {}, std::int32_t kind = 0)
 {
     const auto shape = MakeSharedObject<Shape2D>();
     for (const Vec2& position : positions) {
@@ -46,8 +46,8 @@ TEST(Shape2DQueriesTest, InsertSizeEntryPutsThePresentPositionAtTheIndexOrAppend
         const auto control = shape->GetLineList()[0]->GetControlPoint(0);
         shape->InsertSizeEntry(index);
 
-        const std::vector<Vec2> expected = index == 0 ? std::vector<Vec2>{Vec2(1, 1), Vec2(10, 10), Vec2(20, 20)}
-                                                      : std::vector<Vec2>{Vec2(10, 10), Vec2(20, 20), Vec2(1, 1)};
+        const std::vector<Vec2> expected = index == 0 ? std::vector<Vec2> {Vec2(1, 1), Vec2(10, 10), Vec2(20, 20)}
+                                                      : std::vector<Vec2> {Vec2(10, 10), Vec2(20, 20), Vec2(1, 1)};
         EXPECT_EQ(point->GetSizeSpecificPositions(), expected) << "index " << index;
         ASSERT_FALSE(control->GetSizeSpecificPositions().empty()) << "control points take part";
         EXPECT_EQ(control->GetSizeSpecificPositions().back(), Vec2(1.5f, 3));

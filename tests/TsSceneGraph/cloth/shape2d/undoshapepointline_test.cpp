@@ -41,8 +41,8 @@ std::shared_ptr<Shape2D> UndoOutlineSquare()
 void UndoOutlineInsertPoint(const std::shared_ptr<Shape2D>& shape, UndoShapePointLine& snapshot, float y)
 {
     const std::shared_ptr<Line> split = shape->GetLineList()[0];
-    snapshot.GetUndoLinePoints().emplace_back(0, split->GetStartPoint(), split->GetEndPoint(),
-                                              split->GetControlPointList());
+    snapshot.GetUndoLinePoints().emplace_back(
+        0, split->GetStartPoint(), split->GetEndPoint(), split->GetControlPointList());
     auto inserted = LineTestSupport::MakePoint(Vec2(5, y));
     inserted->SetParent(shape);
     auto line = MakeSharedObject<Line>();
