@@ -126,6 +126,30 @@ TEST(UndoShapePointLineTest, LinkedCopiesAreCapturedAndRestoredTogether)
     EXPECT_EQ(copy->GetLineList().size(), 5u);
 }
 
+TEST(UndoShapePointLineTest, InsertionIntoLinkedCopiesIsTakenBackInEveryCopy)
+{
+    // The shape's own insertion puts a copy of the point into the instance
+    // copy as well; one restore takes both out.
+    const auto shape = UndoOutlineSquare();
+    const auto copy = UndoOutlineSquare();
+    shape->LinkInstance(copy);
+    for (std::size_t k = 0; k < 4; ++k) {
+        shape->GetPointList()[k]->LinkInstance(copy->GetPointList()[k]);
+        shape->GetLineList()[k]->LinkInstance(copy->GetLineList()[k]);
+    }
+    const auto snapshot = std::make_shared<UndoShapePointLine>();
+    snapshot->Capture(shape);
+    shape->InsertPoint(2, LineTestSupport::MakePoint(Vec2(12, 5)));
+    ASSERT_EQ(copy->GetPointList().size(), 5u) << "the insertion reached the copy";
+
+    ASSERT_TRUE(snapshot->SwapAll());
+    EXPECT_EQ(shape->GetPointList().size(), 4u);
+    EXPECT_EQ(copy->GetPointList().size(), 4u);
+    ASSERT_TRUE(snapshot->SwapAll());
+    EXPECT_EQ(shape->GetPointList().size(), 5u);
+    EXPECT_EQ(copy->GetPointList().size(), 5u);
+}
+
 TEST(UndoShapePointLineTest, ThickLineListsAreExchangedAndResetEmptiesTheRemovedLists)
 {
     const auto shape = UndoOutlineSquare();
