@@ -16,7 +16,7 @@ Shape2D::~Shape2D() = default;
 
 bool Shape2D::IsWhollySelected(bool withChildren)
 {
-    if (!listPoint.AreSelectablePointsSelected() || !listLine.AreAllSelectableSelected()) {
+    if (!listPoint.AreSelectablePointsSelected() || !listLine.AreAllSelectableLinesSelected()) {
         return false;
     }
     if (!withChildren) {
