@@ -122,6 +122,51 @@ public:
     bool IsHole() const { return bHole; }
     void SetHole(bool hole) { bHole = hole; }
 
+    // --- Shape queries and list operations (shape2dqueries.cpp).
+    // One copy of each point's size positions, in point order.
+    std::vector<std::vector<Vec2>> GetPointGradingLists() const;
+    // Every point and every line's control point inserts its present
+    // position into its size positions at the index (appended past the end).
+    void InsertSizeEntry(std::int32_t sizeIndex);
+    // Some line or some point is locked.
+    bool HasLockedElement() const;
+    // Lines end and start at the point, its handles are shared and both
+    // lines are Bezier curves.
+    bool IsSharedHandleJoint(const std::shared_ptr<Point>& point) const;
+    // One line directly follows the other in listLine, the last being
+    // followed by the first.
+    bool AreLinesAdjacent(const std::shared_ptr<Line>& a, const std::shared_ptr<Line>& b) const;
+    // At least one line, and every line selected.
+    bool AreAllLinesSelected() const;
+    // No point and no line can be selected.
+    bool HasNoSelectablePart() const;
+    // The first line starts where the last line ends; false without lines.
+    bool IsClosed() const;
+
+    // --- Line lookup and outline walks (shape2dlinelookup.cpp).
+    // The outline length under the global matrix.
+    float GetPerimeter() const;
+    // The line whose outline range (with segmentRange, its boundary-segment
+    // range) holds x, the earlier one on a border, and the local parameter
+    // on it. Outside every range (x outside [0, 1] included) the line is
+    // empty and the parameter 0.
+    void FindLineAtParam(float x, std::shared_ptr<Line>& line, float& local, bool segmentRange) const;
+    // The line's position in listLine, -1 when absent.
+    std::int32_t GetLineIndex(const std::shared_ptr<Line>& line) const;
+    // The lines from first to last along the outline, forward or backward,
+    // wrapping once over the list end; without last met, every line from
+    // first to the end of the second pass.
+    void GetLinesBetween(bool forward, const std::shared_ptr<Line>& first, const std::shared_ptr<Line>& last,
+                         std::vector<std::shared_ptr<Line>>& out) const;
+    // The one contiguous run of selected lines (with linked, also lines
+    // selected through a linked member): its first index and its extent (the
+    // number of lines after the first), wrapping over a closed outline's
+    // seam. Both -1 without selected lines; extent -1 (first the start of
+    // the first run met) when the selection makes more than one run.
+    void GetSelectedRunRange(std::int32_t& first, std::int32_t& extent, bool linked) const;
+    // The mesh points along the outline, shared line ends counted once.
+    std::int32_t GetOutlineMeshPointCount() const;
+
 protected:
     PointList listPoint;
     LineList listLine;

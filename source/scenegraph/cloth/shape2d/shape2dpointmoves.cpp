@@ -15,7 +15,10 @@ namespace {
 std::shared_ptr<ShapePointLine> Shape2DPointMovesRecord(
     Shape2D& shape, const Vec2& offset, const std::shared_ptr<Point>& point, bool control)
 {
-    auto record = std::make_shared<ShapePointLine>(LockSharedFromThis(&shape), ShapePointLine::kModePointLine);
+    // A record of points, even on a wholly selected shape: the point moves,
+    // not the shape.
+    auto record = std::make_shared<ShapePointLine>(LockSharedFromThis(&shape), PointList(), PointList(),
+                                                   ShapePointLine::kModePointLine);
     PointList moved;
     moved.push_back(point);
     if (control) {
