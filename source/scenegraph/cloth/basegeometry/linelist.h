@@ -269,6 +269,13 @@ public:
     // appended to it.
     void RebuildFromLines(const LineList& source, const std::shared_ptr<class Shape2D>& shape, bool closed,
                           bool& changed);
+    // The same from the outline records of an older package, every
+    // position taken for one grading size (a record's vertex keeps all its
+    // sizes). Before a kept line changes, its index, ends and control points
+    // are appended to undo, enough to put it back.
+    void RebuildFromOutlineRecords(const std::vector<LineOutlineRecord>& records,
+                                   const std::shared_ptr<Shape2D>& shape, bool closed, bool& changed,
+                                   std::vector<class UndoLinePoint>& undo, std::uint32_t sizeIndex);
 
 private:
     PointList* pointList = nullptr;

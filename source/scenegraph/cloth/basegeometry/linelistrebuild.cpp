@@ -4,10 +4,12 @@
 #include "scenegraph/cloth/basegeometry/linelist.h"
 
 #include "scenegraph/cloth/basegeometry/line.h"
+#include "scenegraph/cloth/basegeometry/lineoutlinerecord.h"
 #include "scenegraph/cloth/basegeometry/linepointaccess.h"
 #include "scenegraph/cloth/basegeometry/point.h"
 #include "scenegraph/cloth/basegeometry/pointlist.h"
 #include "scenegraph/cloth/shape2d/shape2d.h"
+#include "scenegraph/cloth/shape2d/undolinepoint.h"
 #include "scenegraph/sceneobject/tsshared.h"
 
 namespace Tessaro {
@@ -25,13 +27,24 @@ struct LineListRebuildSource
     Vec2 end;
     // The interior entries (the control positions).
     std::vector<Vec2> controls;
+    // Whether the line closes on itself (end equal to start).
+    bool endsMeet = false;
+    // Graded positions of start, end and controls; empty without sizes.
+    const std::vector<Vec2>* startSizes = nullptr;
+    const std::vector<Vec2>* endSizes = nullptr;
+    std::vector<std::vector<Vec2>> controlSizes;
 };
 
 std::shared_ptr<Point> LineListRebuildAppendPoint(const std::shared_ptr<Shape2D>& shape, PointList& points,
-                                                  const Vec2& position, std::int32_t kind)
+                                                  const Vec2& position, std::int32_t kind,
+                                                  const std::vector<Vec2>* sizes)
 {
     auto point = MakeSharedObject<Point>();
-    point->Initialize(position, false, kind);
+    if (sizes) {
+        point->Initialize(position, false, kind, *sizes);
+    } else {
+        point->Initialize(position, false, kind);
+    }
     if (shape) {
         point->SetParent(shape);
     }
@@ -50,7 +63,8 @@ std::shared_ptr<Line> LineListRebuildFindMatch(const LineList& lines, const GIDI
 }
 
 void LineListRebuild(LineList& lines, const std::vector<LineListRebuildSource>& sources,
-                     const std::shared_ptr<Shape2D>& shape, bool closed, bool& changed)
+                     const std::shared_ptr<Shape2D>& shape, bool closed, bool& changed,
+                     std::vector<UndoLinePoint>* undo)
 {
     LineList rebuilt(lines.GetPointList());
     if (sources.empty() || !shape) {
@@ -67,30 +81,37 @@ void LineListRebuild(LineList& lines, const std::vector<LineListRebuildSource>& 
         const std::int32_t pointKind = match ? 0 : source.kind;
         std::size_t e = 0;
         if (i == 0) {
-            LineListRebuildAppendPoint(shape, points, source.start, pointKind);
+            LineListRebuildAppendPoint(shape, points, source.start, pointKind, source.startSizes);
             // A matched closed Bezier whose end is its start is one loop on
             // one vertex; with further lines the loop could not close the
             // outline, so they keep their own vertices.
-            const bool singleLoop = n == 1 && match && closed && source.end.x == source.start.x
-                && source.end.y == source.start.y && source.kind == kLineListRebuildBezier;
+            const bool singleLoop =
+                n == 1 && match && closed && source.endsMeet && source.kind == kLineListRebuildBezier;
             if (!singleLoop) {
-                LineListRebuildAppendPoint(shape, points, source.end, pointKind);
+                LineListRebuildAppendPoint(shape, points, source.end, pointKind, source.endSizes);
                 e = 1;
             }
         } else if (i + 1 < n || !closed) {
-            LineListRebuildAppendPoint(shape, points, source.end, pointKind);
+            LineListRebuildAppendPoint(shape, points, source.end, pointKind, source.endSizes);
             e = i + 1;
         }
         const std::shared_ptr<Point>& startPoint = points[base + i];
         const std::shared_ptr<Point>& endPoint = points[base + e];
         if (match) {
+            if (undo) {
+                undo->emplace_back(i, match->GetStartPoint(), match->GetEndPoint(), match->GetControlPointList());
+            }
             match->SetStartPoint(startPoint);
             match->SetEndPoint(endPoint);
             match->ClearLinkedControlPoints();
             if (source.kind != 0) {
-                for (const Vec2& position : source.controls) {
+                for (std::size_t k = 0; k < source.controls.size(); ++k) {
                     auto control = MakeSharedObject<Point>();
-                    control->Initialize(position, false, source.kind);
+                    if (k < source.controlSizes.size()) {
+                        control->Initialize(source.controls[k], false, source.kind, source.controlSizes[k]);
+                    } else {
+                        control->Initialize(source.controls[k], false, source.kind);
+                    }
                     match->PushBackControlPoint(control);
                 }
                 match->UpdateLinkedControlPointIndices();
@@ -100,8 +121,10 @@ void LineListRebuild(LineList& lines, const std::vector<LineListRebuildSource>& 
         }
         changed = true;
         auto line = MakeSharedObject<Line>();
-        line->Initialize(startPoint, endPoint, nullptr, source.kind != 0 ? source.controls : std::vector<Vec2>(),
-                         source.kind, false, *source.gid, *source.gid, shape->GetTextRecord(), {});
+        const bool curve = source.kind != 0;
+        line->Initialize(startPoint, endPoint, nullptr, curve ? source.controls : std::vector<Vec2>(), source.kind,
+                         false, *source.gid, *source.gid, shape->GetTextRecord(),
+                         curve ? source.controlSizes : std::vector<std::vector<Vec2>>());
         rebuilt.push_back(line);
     }
     lines.assign(rebuilt.begin(), rebuilt.end());
@@ -123,6 +146,7 @@ void LineList::RebuildFromLines(const LineList& source, const std::shared_ptr<Sh
         entry.kind = static_cast<std::int32_t>(line->GetLineType());
         entry.start = LinePointPosition(line->GetStartPoint());
         entry.end = LinePointPosition(line->GetEndPoint());
+        entry.endsMeet = entry.start.x == entry.end.x && entry.start.y == entry.end.y;
         for (const std::shared_ptr<Point>& control : line->GetControlPointList()) {
             if (control) {
                 entry.controls.push_back(LinePointPosition(control));
@@ -130,7 +154,51 @@ void LineList::RebuildFromLines(const LineList& source, const std::shared_ptr<Sh
         }
         sources.push_back(std::move(entry));
     }
-    LineListRebuild(*this, sources, shape, closed, changed);
+    LineListRebuild(*this, sources, shape, closed, changed, nullptr);
+}
+
+namespace {
+
+// A vertex record's position for the size: the stored size position, the
+// last one past the stored sizes, the plain position without any.
+Vec2 LineListRebuildSizePosition(const LineOutlineVertexRecord& vertex, std::uint32_t sizeIndex)
+{
+    if (vertex.sizePositions.empty()) {
+        return vertex.position;
+    }
+    return sizeIndex < vertex.sizePositions.size() ? vertex.sizePositions[sizeIndex] : vertex.sizePositions.back();
+}
+
+} // namespace
+
+void LineList::RebuildFromOutlineRecords(const std::vector<LineOutlineRecord>& records,
+                                         const std::shared_ptr<Shape2D>& shape, bool closed, bool& changed,
+                                         std::vector<UndoLinePoint>& undo, std::uint32_t sizeIndex)
+{
+    std::vector<LineListRebuildSource> sources;
+    sources.reserve(records.size());
+    for (const LineOutlineRecord& record : records) {
+        LineListRebuildSource entry;
+        entry.gid = &record.gid;
+        entry.kind = static_cast<std::int32_t>(record.kind);
+        // A record without vertices (damaged file) stays a line at the
+        // origin rather than reading past its entries.
+        if (!record.vertices.empty()) {
+            const LineOutlineVertexRecord& first = record.vertices.front();
+            const LineOutlineVertexRecord& last = record.vertices.back();
+            entry.start = LineListRebuildSizePosition(first, sizeIndex);
+            entry.end = LineListRebuildSizePosition(last, sizeIndex);
+            entry.startSizes = &first.sizePositions;
+            entry.endSizes = &last.sizePositions;
+            entry.endsMeet = first.position.x == last.position.x && first.position.y == last.position.y;
+            for (std::size_t k = 1; k + 1 < record.vertices.size(); ++k) {
+                entry.controls.push_back(LineListRebuildSizePosition(record.vertices[k], sizeIndex));
+                entry.controlSizes.push_back(record.vertices[k].sizePositions);
+            }
+        }
+        sources.push_back(std::move(entry));
+    }
+    LineListRebuild(*this, sources, shape, closed, changed, &undo);
 }
 
 } // namespace Tessaro

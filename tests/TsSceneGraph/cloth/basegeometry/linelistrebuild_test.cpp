@@ -3,6 +3,8 @@
 #include "linetestsupport.h"
 #include "outlinetestsupport.h"
 
+#include "scenegraph/cloth/basegeometry/lineoutlinerecord.h"
+#include "scenegraph/cloth/shape2d/undolinepoint.h"
 #include "scenegraph/compatibility/gidinfo.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,56 @@ TEST(LineListRebuild, SingleBezierLoopAndControlPoints)
         EXPECT_EQ(Vec2(10, 10), line->GetControlPointList()[1]->GetLocalPosition());
         EXPECT_EQ(3u, line->GetLineType());
     }
+}
+
+} // namespace
+} // namespace Tessaro
+
+namespace Tessaro {
+namespace {
+
+TEST(LineListRebuildRecords, SizePositionsUndoRecordsAndDamagedRecords)
+{
+    auto target = MakeOutlineTestShape({{0, 0}, {10, 0}, {10, 10}}, false);
+    LineListRebuildStamp(target, {1, 2});
+    const LineList before = target->GetLineList();
+    const std::shared_ptr<Point> oldStart = before[0]->GetStartPoint();
+    const std::shared_ptr<Point> oldEnd = before[0]->GetEndPoint();
+    target->GetPointList().clear();
+
+    // Record 0 matches line 0 and is an interpolating curve with one inner
+    // vertex; record 1 has no vertices at all; size 1 is taken, and a vertex
+    // without sizes gives its plain position.
+    std::vector<LineOutlineRecord> records(2);
+    records[0].gid.Set(QString(), 7, 1, false, false);
+    records[0].kind = 2;
+    records[0].vertices = {{Vec2(0, 0), {Vec2(0, 0), Vec2(1, 1)}},
+                           {Vec2(5, 5), {Vec2(5, 5), Vec2(6, 6)}},
+                           {Vec2(10, 0), {}}};
+    records[1].gid.Set(QString(), 7, 9, false, false);
+
+    bool changed = false;
+    std::vector<UndoLinePoint> undo;
+    target->GetLineList().RebuildFromOutlineRecords(records, target, false, changed, undo, 1);
+    EXPECT_TRUE(changed);
+
+    const LineList& lines = target->GetLineList();
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(before[0], lines[0]);
+    EXPECT_FALSE(lines.Contains(before[1]));
+    EXPECT_EQ(Vec2(1, 1), lines[0]->GetStartPoint()->GetLocalPosition());
+    EXPECT_EQ(2u, lines[0]->GetStartPoint()->GetSizeSpecificPositions().size());
+    EXPECT_EQ(Vec2(10, 0), lines[0]->GetEndPoint()->GetLocalPosition());
+    ASSERT_EQ(1u, lines[0]->GetControlPointList().size());
+    EXPECT_EQ(Vec2(6, 6), lines[0]->GetControlPointList()[0]->GetLocalPosition());
+    EXPECT_EQ(3u, target->GetPointList().size());
+
+    // One record for the one kept line, holding what it joined before.
+    ASSERT_EQ(1u, undo.size());
+    EXPECT_EQ(0u, undo[0].GetLineIndex());
+    EXPECT_EQ(oldStart, undo[0].GetStartPoint());
+    EXPECT_EQ(oldEnd, undo[0].GetEndPoint());
+    EXPECT_TRUE(undo[0].GetControlPoints().empty());
 }
 
 } // namespace
