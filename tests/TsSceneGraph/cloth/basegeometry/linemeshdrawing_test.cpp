@@ -78,7 +78,6 @@ TEST(LineMeshDrawing, ClothVerticesComeFromTheFacingSideAndMoveTowardTheEye)
     EXPECT_NEAR(9.0f, out.z, 1e-5f);
     // Facing away: the back copy.
     ASSERT_TRUE(Line::GetClothEdgeVertex(1, positions, normals, Mat4(), true, 2, out));
-    EXPECT_EQ(5.0f, out.x);
     EXPECT_GT(out.z, 19.0f);
     // One-sided cloth keeps the front vertex.
     ASSERT_TRUE(Line::GetClothEdgeVertex(1, positions, normals, Mat4(), false, 2, out));

@@ -117,7 +117,7 @@ TEST(LineRender2D, PolylineIsTheCurveOrTheChord)
 TEST(LineRender2D, HandleChoiceByKindStateAndFlags)
 {
     const Line::HandleTheme theme = LineRenderTheme();
-    const auto flags = [](std::initializer_list<int> on) {
+    const auto flags = [](const std::vector<int>& on) {
         DisplayState2D state;
         for (const int i : on) {
             state.showFlags |= std::uint64_t {1} << i;
@@ -128,7 +128,7 @@ TEST(LineRender2D, HandleChoiceByKindStateAndFlags)
     {
         const char* name;
         std::uint32_t kind;
-        std::initializer_list<int> flags;
+        std::vector<int> flags;
         // First channels of the chosen colours, in drawing order.
         std::vector<float> expected;
     };
