@@ -1109,6 +1109,129 @@ public:
     // (appended to groups) and marks the pairs used.
     void MakeSeamLinePairsFromVirtualSeamPoints(class SeamLinePairGroupList& groups);
 
+    // ===== Split, outline and handle drawing in the 2D view; mesh-edge
+    // chain drawing in the 3D view =====
+    // (linerender2d.cpp, linemeshdrawing.cpp). The decisions are worked out
+    // without GL so that they can be checked alone; the Draw and render
+    // operations emit immediate-mode GL into the caller's context.
+
+    // The theme colours of the 2D handles, split colours and direction lines
+    // ("SelectedColor", "SelectingColor", "SymmetricSelectedColor",
+    // "CurveOutlineColor", "Direction_Line_Color"), copied in by the caller:
+    // the theme lives in the interface layer.
+    struct HandleTheme
+    {
+        DisplayColor4 selected {1.0f, 0.0f, 0.0f, 1.0f};
+        DisplayColor4 selecting {1.0f, 0.6f, 0.0f, 1.0f};
+        DisplayColor4 symmetricSelected {0.69f, 0.8f, 0.92f, 1.0f};
+        DisplayColor4 curveOutline {0.3f, 0.3f, 0.3f, 1.0f};
+        DisplayColor4 directionLine {0.0f, 0.5f, 1.0f, 1.0f};
+    };
+    // A handle to draw and its colour.
+    struct HandleMark
+    {
+        std::shared_ptr<Point> point;
+        DisplayColor4 color;
+    };
+
+    // --- Split drawing: before the parameter in one colour, after it in
+    // the other (exchanged while the split-colour swap flag is set).
+    void GetSplitColors(const HandleTheme& theme, DisplayColor4& before, DisplayColor4& after) const;
+    // The two strips of the curve split at x, mapped by m: samples whose
+    // parameter lies below x, then the position at x; samples above x. A
+    // sample exactly at x goes into neither.
+    void GetCurveSplitStrips(const Mat3& m, float x, std::vector<Vec2>& before, std::vector<Vec2>& after) const;
+    void renderCurveSplitByParam(const Mat3& m, float x, const HandleTheme& theme) const;
+    // Start to the position at x, then on to the end.
+    void renderStraightSplitByParam(const Mat3& m, float x, const HandleTheme& theme) const;
+    static void renderLineStrip(const std::vector<Vec2>& points, const DisplayColor4& color, float width);
+    static void renderSegmentPair(const Vec2& a, const Vec2& b, const Vec2& c, const DisplayColor4& first,
+                                  const DisplayColor4& second, float width);
+    // The curve split when the line is drawn as a curve, else the chord.
+    void RenderSplitByParam(const Mat3& m, float x, const HandleTheme& theme) const;
+
+    // --- The outline polyline: the samples of a curve (GL_LINE_STRIP),
+    // else the chord (GL_LINES).
+    void GetPolylineVertices(std::vector<Vec2>& out) const;
+    void GetPolylineVerticesForSize(std::size_t size, std::vector<Vec2>& out) const;
+    void DrawPolyline() const;
+    void DrawPolylineTransformed(const Mat3& m) const;
+    void DrawPolylineForSize(std::size_t size) const;
+    // One vertex per sample inside the caller's begin/end block.
+    void EmitCurveSampleVertices() const;
+
+    // --- Handles and whole-line 2D drawing. Show flag 3 shows every
+    // control point, 11 the selected ones, 4 the handles at all.
+    void ChooseControlPointHandles(const DisplayState2D& state, const HandleTheme& theme,
+                                   std::vector<HandleMark>& out) const;
+    void DrawControlPointHandles(const DisplayState2D& state, const HandleTheme& theme) const;
+    void Render2D(const DisplayState2D& state, const HandleTheme& theme);
+    void Render2DForSize(const DisplayState2D& state, const HandleTheme& theme, std::size_t size);
+    void Render2DHighlighted(const DisplayState2D& state, const HandleTheme& theme);
+    // A one-pixel direction line from to to, then a marker of the given
+    // colour and size at to.
+    static void DrawDirectionLine(const Vec2& from, const Vec2& to, const DisplayColor4& markerColor,
+                                  float markerSize, const HandleTheme& theme);
+
+    // --- The mesh-edge chain in the 3D view. Positions are indexed by the
+    // chain's mesh point indices; an index outside them is skipped.
+    // The caller's view and theme: the camera (needed for the operations
+    // that move toward the viewer or size a marker), whether the colour
+    // palette dialog is open, the length unit and the theme values.
+    struct MeshDrawContext
+    {
+        const class Camera* camera = nullptr;
+        bool paletteDialogRunning = false;
+        // Millimetres to the document unit, and its decimals.
+        float unitScale = 1.0f;
+        std::int32_t unitDecimals = 1;
+        DisplayColor4 selected {1.0f, 0.0f, 0.0f, 1.0f};
+        DisplayColor4 selecting {1.0f, 0.6f, 0.0f, 1.0f};
+        DisplayColor4 fabricHighlight {1.0f, 1.0f, 0.0f, 1.0f};
+    };
+    // The drawn edges: (entry i - 1, entry i) for every set flag i >= 1.
+    void GetDrawnMeshEdges(std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const;
+    // The pick name of each drawn edge in order: base + 1, base + 2, ...
+    void GetMeshEdgePickNames(std::int32_t base, std::vector<std::int32_t>& out) const;
+    // Where the length label goes: the middle entry of an odd chain, the
+    // midpoint of the two middle entries of an even one. False with fewer
+    // than two entries or an index outside the positions.
+    bool GetLengthLabelAnchor(const std::vector<Vec3>& positions, Vec3& anchor) const;
+    // The arc length under the transform in the context's unit and decimals.
+    QString FormatLengthLabel(const Mat3& transform, const MeshDrawContext& context) const;
+    // A vertex moved one unit toward the eye; (1, 0, 0) further when the eye
+    // is nearer than 1e-5.
+    static Vec3 MoveTowardEye(const Vec3& vertex, const Vec3& eye);
+    // The vertex drawn on the cloth for mesh index k: the back copy
+    // (k + backOffset) when two-sided and its normal turns away from the
+    // viewer, moved toward the eye. False when an index is outside.
+    static bool GetClothEdgeVertex(std::uint32_t k, const std::vector<Vec3>& positions,
+                                   const std::vector<Vec3>& normals, const struct Mat4& view, bool twoSided,
+                                   std::uint32_t backOffset, Vec3& out);
+    void DrawMeshEdges(const std::vector<Vec3>& positions, bool drawEndPoints, bool towardViewer,
+                       const MeshDrawContext& context) const;
+    void DrawMeshEdgesOnCloth(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, const struct Mat4& view,
+                              bool twoSided, std::uint32_t backOffset) const;
+    void DrawMeshEdgesForPicking(const std::vector<Vec3>& positions, std::int32_t base) const;
+    void DrawMeshStrip(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, bool twoSided) const;
+    void DrawMeshEdgesWithStyle(const std::vector<Vec3>& positions, const DisplayColor4& color, float width) const;
+    // Nothing while the palette dialog runs and paletteHighlight is set.
+    void DrawHighlightedMeshEdges(const std::vector<Vec3>& positions, bool drawEndPoints, bool towardViewer,
+                                  bool paletteHighlight, const MeshDrawContext& context) const;
+    void DrawMeshEndPoint(const std::vector<Vec3>& positions, const DisplayColor4& color, bool atStart,
+                          const MeshDrawContext& context) const;
+    void DrawMeshEndPoints(const std::vector<Vec3>& positions, const DisplayColor4& color,
+                           const MeshDrawContext& context) const;
+    // A sphere of the given pixel size at the chain position of t; nothing
+    // without a camera.
+    void DrawMeshMarker(const std::vector<Vec3>& positions, const DisplayColor4& color, std::int32_t pixels, float t,
+                        const MeshDrawContext& context) const;
+    void DrawSmallMeshMarker(const std::vector<Vec3>& positions, const DisplayColor4& color, float t,
+                             const MeshDrawContext& context) const;
+    void DrawLengthLabel(const std::vector<Vec3>& positions, const Mat3& transform, class Text& font,
+                         const MeshDrawContext& context) const;
+    // ===== end of split, handle and mesh-edge chain drawing =====
+
 private:
     std::vector<VirtualSeamPointPair*> m_virtualSeamPointPairs;
 

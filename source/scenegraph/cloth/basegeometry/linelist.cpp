@@ -731,7 +731,7 @@ void LineList::SnapLineParam(const LineList& candidateLines, const std::vector<f
     }
 }
 
-bool LineList::AreAllSelectableSelected() const
+bool LineList::AreAllSelectableLinesSelected() const
 {
     bool anySelectable = false;
     for (const std::shared_ptr<Line>& line : *this) {

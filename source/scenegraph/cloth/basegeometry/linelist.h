@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QPointF;
@@ -121,7 +122,7 @@ public:
         const std::shared_ptr<Line>& line, float& t, float tolerance, bool useNotches) const;
 
     // At least one line is selectable and every selectable line is selected.
-    bool AreAllSelectableSelected() const;
+    bool AreAllSelectableLinesSelected() const;
 
     // --- Outline records, polylines and mesh points (linelistrecord.cpp,
     // linelistpolyline.cpp, linelistmesh.cpp).
@@ -201,6 +202,80 @@ public:
     void AppendBandIndices(const BandLayout& layout, std::uint32_t& writePosition,
                            std::uint32_t& vertexBase, bool winding, std::vector<std::uint32_t>& indices,
                            std::uint32_t layers) const;
+
+    // --- Selections, points that follow them, per-line dispatch and the
+    // rebuild from a source outline (linelistselection.cpp,
+    // linelistrebuild.cpp).
+    using LineVector = std::vector<std::shared_ptr<Line>>;
+    // Empties this list and takes the selected lines of source.
+    void AssignSelectedLines(const LineList& source);
+    void GetSelectedLines(LineVector& out, bool onlySelectable = false) const;
+    // Lines one of whose linked lines (partner, instances) is selected.
+    void GetLinkedSelectedLines(LineVector& out, bool onlySelectable = false) const;
+    bool HasSelectedLine() const;
+    // True (also for an empty list) unless a line is selected or, with
+    // alsoRelated, its symmetric partner is.
+    bool HasNoSelection(bool alsoRelated) const;
+    bool AreAllLinesRelatedSelected() const;
+    bool AreAllLinesSelectedOrLinked() const;
+    void SelectAllLines();
+    void DeselectAllLines();
+    void SelectSelectableLines();
+    void SelectLinesWithCheck(bool withSymmetry, bool withInstances, bool includeSelf);
+    void DeselectLinkedControlPoints();
+    // Drops every later line with the first line's geometry, either way.
+    void RemoveLinesMatchingFirst();
+
+    // A line counts as wholly selected when it is, or both its ends are.
+    static bool IsWhollySelected(const std::shared_ptr<Line>& line);
+    // Every point of wholly selected lines, else the selected vertices (and
+    // control points with includeControlPoints); shared vertices repeat.
+    void CollectSelectedPoints(PointList& out, bool includeControlPoints) const;
+    // The control points a selection drags along: all of a wholly selected
+    // line, the unbound Bezier handles at a selected vertex (each once), and
+    // the selected control points of other curves.
+    void CollectControlPointsToMove(PointList& out, bool enabled) const;
+    // Appends handle unless empty or already in out.
+    static void AppendHandleOnce(PointList& out, const std::shared_ptr<Point>& handle);
+    // The vertices that no selected line and no selected point moves.
+    // Renumbers the lines first.
+    void CollectFixedVertices(std::set<std::shared_ptr<Point>>& out);
+    std::size_t CountSelectedControlPoints() const;
+    std::shared_ptr<Line> GetFirstLineWithSelectedControlPoint() const;
+    // Among curves, the line owning the control point nearest to position
+    // (the first of equals); none without one.
+    std::shared_ptr<Line> GetLineWithNearestControlPoint(const Vec2& position) const;
+    // The owning line's list index (lines numbered) for a control point.
+    bool FindControlPointOwner(const std::shared_ptr<Point>& point, int& index) const;
+    std::shared_ptr<Line> GetLineOfControlPoint(const std::shared_ptr<Point>& point) const;
+    // Start, control points and end of every line; shared vertices repeat.
+    PointList* GetAllPoints() const;
+    void CollectNotchPositions(std::vector<Vec2>& out) const;
+
+    // Per-line dispatch, in list order.
+    void RefreshLines();
+    void UpdateCurvePoints();
+    // Interpolating lines spread their control points evenly along them.
+    void DistributeCurveControlPoints();
+    void ClearVirtualSeamPoints();
+    void SetPatternGID(std::uint32_t gid);
+    // Curve samples of every line inside the caller's begin/end block.
+    void EmitCurveSampleVertices() const;
+
+    // Rebuilds the outline from source lines, keeping every existing line
+    // whose GID record a source line has (re-shaped onto new vertices) and
+    // making new lines for the others; changed is set when one was made.
+    // The caller has emptied the shape's point list; new vertices are
+    // appended to it.
+    void RebuildFromLines(const LineList& source, const std::shared_ptr<class Shape2D>& shape, bool closed,
+                          bool& changed);
+    // The same from the outline records of an older package, every
+    // position taken for one grading size (a record's vertex keeps all its
+    // sizes). Before a kept line changes, its index, ends and control points
+    // are appended to undo, enough to put it back.
+    void RebuildFromOutlineRecords(const std::vector<LineOutlineRecord>& records,
+                                   const std::shared_ptr<Shape2D>& shape, bool closed, bool& changed,
+                                   std::vector<class UndoLinePoint>& undo, std::uint32_t sizeIndex);
 
 private:
     PointList* pointList = nullptr;

@@ -180,7 +180,7 @@ void Shape2D::SetPreviewPickState(std::int32_t kind, std::int32_t state)
 
 bool Shape2D::IsWhollySelected(bool withChildren)
 {
-    if (!listPoint.AreSelectablePointsSelected() || !listLine.AreAllSelectableSelected()) {
+    if (!listPoint.AreSelectablePointsSelected() || !listLine.AreAllSelectableLinesSelected()) {
         return false;
     }
     if (!withChildren) {
