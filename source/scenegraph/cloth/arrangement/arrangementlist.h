@@ -12,6 +12,7 @@ class Element;
 class ArrangementList : public std::vector<std::shared_ptr<Arrangement>>
 {
 public:
+    using std::vector<std::shared_ptr<Arrangement>>::vector;
     ArrangementList() = default;
     ArrangementList(const ArrangementList&) = default;
     ArrangementList(ArrangementList&&) = default;

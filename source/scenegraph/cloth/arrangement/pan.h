@@ -5,6 +5,7 @@
 #include "scenegraph/geometry/mat4.h"
 #include "scenegraph/geometry/vec2.h"
 #include "scenegraph/geometry/vec3.h"
+#include "scenegraph/geometry/vec4.h"
 #include "scenegraph/sceneobject/transformer3d.h"
 
 #include <QString>
@@ -178,6 +179,13 @@ public:
     // ends early; the fields read so far stay.
     bool LoadLegacy(std::FILE* file, std::uint32_t version, const PanJointTable& joints);
     bool SaveLegacy(std::FILE* file) const;
+
+    // The translucent band in the 3D pass (pandraw.cpp): one quad per
+    // outline segment over the height, yellow when selected.
+    void Draw();
+    Vec4 GetBandColor() const;
+    // Four local vertices per segment, in drawing order.
+    std::vector<Vec3> GetBandQuads() const;
 
 private:
     // The segment and parameter of the wrapped arc; false when none.
