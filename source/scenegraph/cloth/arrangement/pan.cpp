@@ -556,11 +556,15 @@ bool Pan::FindSegment(float arc, int& segment, float& t) const
 
 Vec3 Pan::GetPointAt(float arc, float height, float referenceArc) const
 {
-    tsAssert(m_arcTable.size() == static_cast<std::size_t>(m_segmentCount) + 1, __FILE__, __LINE__);
+    // Shape numbers read from a file can make the table unusable (a zero or
+    // non-finite length): reported without ending the program.
+    if (m_arcTable.size() != static_cast<std::size_t>(m_segmentCount) + 1) {
+        tsAssertRecovered("arc table size", __FILE__, __LINE__);
+    }
     int i = 0;
     float t = 0.0f;
     if (!FindSegment(arc, i, t)) {
-        tsAssert(false, __FILE__, __LINE__);
+        tsAssertRecovered("arc position on the outline", __FILE__, __LINE__);
         return Vec3(0.0f, 0.0f, 0.0f);
     }
     Vec3 q((1.0f - t) * m_outline[i].x + t * m_outline[i + 1].x, height,

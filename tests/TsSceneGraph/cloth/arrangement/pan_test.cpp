@@ -277,6 +277,16 @@ TEST_F(PanJointTest, EqualEmptyOrUnknownJointNamesLeaveThePan)
     EXPECT_EQ(pan->GetMatrix(), local);
 }
 
+TEST_F(PanTest, AZeroLengthFromARecordAnswersTheOriginInsteadOfEndingTheProgram)
+{
+    TsMap map;
+    map.Set("fRadiusX", TsVariant(0.0f));
+    map.Set("fRadiusZ", TsVariant(0.0f));
+    pan->Load(map, PanJointTable());
+    ASSERT_EQ(pan->GetPerimeter(), 0.0f);
+    ExpectNear3(pan->GetPointAt(3.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 0.0f), 0.0f);
+}
+
 TEST_F(PanTest, DisplaySizeIsTheLargestHalfLength)
 {
     EXPECT_FLOAT_EQ(pan->GetDisplaySize(), 500.0f);
