@@ -15,6 +15,7 @@ namespace Tessaro {
 
 class AvatarManager;
 class AVPreset;
+class ArrangementService;
 class ClothController;
 class ClothControllerDisplayState;
 class Controller;
@@ -244,6 +245,12 @@ public:
     void RequestUpdate();
     bool IsUpdatePending() const;
     void ClearUpdatePending();
+
+    // Arrangement bodies and points (ArrangementService, made on first use).
+    ArrangementService& GetArrangementService();
+    std::int32_t GetDefaultArrangementType();
+private:
+    std::shared_ptr<ArrangementService> m_pArrangementService;
 
 protected:
     Library();

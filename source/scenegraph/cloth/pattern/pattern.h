@@ -10,6 +10,8 @@
 
 namespace Tessaro {
 
+class Arrangement;
+
 // A garment piece: a closed 2D outline with everything it carries into the
 // 2D editor, the simulation and the saved garment.
 class Pattern : public FabricShape2D
@@ -55,6 +57,17 @@ public:
 
     // The shape's renumbering, then each inner shape's.
     void ReindexChildren() override;
+
+    // Placement at an arrangement point (patternarrangement.cpp): where the
+    // pattern is laid around the avatar, made on first use, and the offset
+    // matrix kept with it.
+    std::shared_ptr<Arrangement> GetArrangement();
+    const Mat4& GetArrangementOffsetMatrix() const { return m4ArrangementOffsetMatrix; }
+    void SetArrangementOffsetMatrix(const Mat4& matrix) { m4ArrangementOffsetMatrix = matrix; }
+
+private:
+    std::shared_ptr<Arrangement> m_pArrangement;
+    Mat4 m4ArrangementOffsetMatrix;
 
 private:
     void SetHalfSymmetry(bool halfSymmetric, bool withLinked);
