@@ -25,6 +25,7 @@ enum class ElementTypeCode : std::int32_t {
     GraphicOverlay = 24,
     SewingStyleStitch = 28,
     ThickParametricLine = 29,
+    BaselineShape = 31,
     Fabric = 34,
     Pin = 35,
     Material = 38,

@@ -2,24 +2,49 @@
 
 #include "scenegraph/cloth/basegeometry/linelist.h"
 #include "scenegraph/cloth/basegeometry/pointlist.h"
+#include "scenegraph/cloth/clothitems/measure/measure2d.h"
+#include "scenegraph/cloth/pattern/meshing/segment.h"
+#include "scenegraph/cloth/shape2d/beltpoint.h"
+#include "scenegraph/cloth/shape2d/boundingrectangle.h"
 #include "scenegraph/cloth/stitch/thickparametriclinelist.h"
 #include "scenegraph/cloth/symmetry/instance.h"
 #include "scenegraph/cloth/symmetry/symmetry.h"
 #include "scenegraph/sceneobject/transformer2d.h"
 
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Tessaro {
 
+class ButtonGroup;
+class Fabric;
 class GIDInfo;
 class Line;
 class Pattern;
 class Point;
+class SewingEdge;
+class SewingSegment;
 class ShapePointLine;
 class SymmetryInfos;
 class Transformer;
+class ThickParametricLine;
+
+// A feature along a shape's outline for the auto-sewing graph.
+struct SewingFeature
+{
+    float fOutlineParam = 0.0f;
+    std::int32_t iKind = 0;
+    std::uint32_t uiFlags = 0;
+};
+struct NotchInfo;
 
 // A closed or open 2D shape: an ordered list of points and the lines joined
 // end to end between them. The base of patterns, inner shapes, holes and
@@ -27,8 +52,39 @@ class Transformer;
 class Shape2D : public Transformer2D, public Symmetry, public Instance
 {
 public:
+    // Scene types of shapes (the element type code).
+    static constexpr std::int32_t kSceneTypePattern = 15;
+    static constexpr std::int32_t kSceneTypeShape = 17;
+    static constexpr std::int32_t kSceneTypeGraphic = 24;
+    static constexpr std::int32_t kSceneTypeBaseline = 31;
+    static constexpr std::int32_t kSceneTypePatternLike = 64;
+    static constexpr std::int32_t kSceneTypeDependentChild = 72;
+
+    // An empty plain shape (scene type 17, named "Shape2D_<id>").
     Shape2D();
+    // Empties points, lines and thick lines and lets the fabrics go before
+    // the members are destroyed, so points and lines that undo records or
+    // editors still hold no longer refer to a shape being torn down.
     ~Shape2D() override;
+
+    // Brings the shape's state back to its defaults: pick state and preview
+    // lines, flags, modification level, division parameters, colour, source
+    // ids, fabrics, marks and measure. Unless keepName, also the type code
+    // and the default name for sceneType and the two fold parameters.
+    // Points, lines, thick lines, button groups, belt and sewing records,
+    // boxes and the parent link stay.
+    void Initialize(bool keepName, std::int32_t sceneType);
+    // The name a shape of the scene type gets by default: "Pattern2D_<id>",
+    // "Shape2D_<id>", "Baseline_<id>", or the bare id for other types.
+    static QString DefaultName(std::int32_t sceneType, std::uint32_t id);
+    // The display colour from the theme by scene type and hole flag.
+    void UpdateDisplayColor();
+    // The shape's own shared pointer; empty (logged) while no shared pointer
+    // owns it, for example inside the constructor.
+    std::shared_ptr<Shape2D> GetSharedPointer();
+    // Empties points, lines and the four thick-line lists and releases the
+    // fabrics.
+    void ClearShape();
 
     // True when the user selected the whole shape rather than some of its
     // points and lines: at least one selectable point and one selectable line,
@@ -103,6 +159,197 @@ public:
     void ReindexChildren() override;
     static constexpr std::uint32_t kNoIndex = 0xFFFFFFFFu;
 
+    // --- The shape's records (shape2d.cpp).
+    ThickParametricLineList& GetInstructionLineList() { return listInstructionLine; }
+    const ThickParametricLineList& GetInstructionLineList() const { return listInstructionLine; }
+    ThickParametricLineList& GetOuterSeamAllowanceLineList() { return listOuterSeamAllowanceLine; }
+    const ThickParametricLineList& GetOuterSeamAllowanceLineList() const { return listOuterSeamAllowanceLine; }
+    // The thick-line list of kind 3, 7, 13 or 14; null (reported) for any
+    // other kind.
+    ThickParametricLineList* GetThickLineList(std::int32_t kind);
+
+    // Outline and children merged; transformed frame; outline only.
+    BoundingRectangle& GetBoundingBox() { return rectBoundingBox; }
+    const BoundingRectangle& GetBoundingBox() const { return rectBoundingBox; }
+    BoundingRectangle& GetTransformedBoundingBox() { return rectTransformedBoundingBox; }
+    const BoundingRectangle& GetTransformedBoundingBox() const { return rectTransformedBoundingBox; }
+    BoundingRectangle& GetOutlineBoundingBox() { return rectOutlineBoundingBox; }
+    const BoundingRectangle& GetOutlineBoundingBox() const { return rectOutlineBoundingBox; }
+
+    // Boundary segments of the outline, in outline order (owned).
+    SegmentList& GetSegmentList() { return listSegment; }
+    const SegmentList& GetSegmentList() const { return listSegment; }
+
+    std::vector<std::shared_ptr<ButtonGroup>>& GetButtonGroups() { return listButtonGroup; }
+    const std::vector<std::shared_ptr<ButtonGroup>>& GetButtonGroups() const { return listButtonGroup; }
+
+    // The preview thick line and pick state of the topstitch and puckering
+    // tool, one slot for kinds 3 and 5, one for 7 and 8, one for 13; other
+    // kinds are reported and answer empty or 0 (the setters change nothing).
+    std::shared_ptr<ThickParametricLine> GetPreviewLine(std::int32_t kind) const;
+    void SetPreviewLine(std::int32_t kind, const std::shared_ptr<ThickParametricLine>& line);
+    std::int32_t GetPreviewPickState(std::int32_t kind) const;
+    void SetPreviewPickState(std::int32_t kind, std::int32_t state);
+
+    // The result of the last line pick: parameter on the picked line,
+    // shape-local position and distance (+FLT_MAX when nothing was near).
+    float GetPickedLineParam() const { return fPickedLineParam; }
+    const Vec2& GetPickedLinePosition() const { return v2PickedLinePosition; }
+    float GetPickedLineDistance() const { return fPickedLineDistance; }
+    void SetPickedLineResult(float param, const Vec2& position, float distance)
+    {
+        fPickedLineParam = param;
+        v2PickedLinePosition = position;
+        fPickedLineDistance = distance;
+    }
+
+    std::set<float>& GetDivisionParams() { return setDivisionParam; }
+    const std::set<float>& GetDivisionParams() const { return setDivisionParam; }
+    std::vector<std::int32_t>& GetBendingWingIndices() { return arrBWIndex; }
+    std::vector<std::int32_t>& GetShapeFabricTriangles() { return arrShapeFabricTriangle; }
+    std::map<std::uint32_t, std::int32_t>& GetBeltPointIndexMap() { return mapBeltPointIndex; }
+    std::vector<BeltPoint>& GetBeltPoints() { return listBeltPoint; }
+    std::vector<BeltEdge>& GetBeltEdges() { return listBeltEdge; }
+    std::vector<SewingFeature>& GetSewingFeatures() { return arrSewingFeature; }
+    std::vector<SewingSegment*>& GetSewingSegments() { return arrSewingSegment; }
+    std::set<SewingEdge*>& GetSewingEdges() { return setSewingEdge; }
+
+    bool IsHole() const { return bHole; }
+    void SetHole(bool hole) { bHole = hole; }
+    bool IsDummyShape() const { return bDummyShape; }
+    void SetDummyShape(bool dummy) { bDummyShape = dummy; }
+    bool IsRenderFolded() const { return bRenderFolded; }
+    void SetRenderFolded(bool folded) { bRenderFolded = folded; }
+    const std::array<float, 3>& GetDisplayColor() const { return v3Color; }
+    void SetDisplayColor(const std::array<float, 3>& color) { v3Color = color; }
+    std::uint64_t GetSourceShapeGID() const { return uiSourceShapeGID; }
+    void SetSourceShapeGID(std::uint64_t gid) { uiSourceShapeGID = gid; }
+    std::uint32_t GetSourceShapeID() const { return uiSourceShapeID; }
+    void SetSourceShapeID(std::uint32_t id) { uiSourceShapeID = id; }
+    std::int32_t GetRemeshInnerShapeMark() const { return iRemeshInnerShapeMark; }
+    void SetRemeshInnerShapeMark(std::int32_t mark) { iRemeshInnerShapeMark = mark; }
+    const std::shared_ptr<Fabric>& GetFabric() const { return spFabric; }
+    void SetFabric(const std::shared_ptr<Fabric>& fabric) { spFabric = fabric; }
+    const std::shared_ptr<Fabric>& GetPartialFabric() const { return spPartialFabric; }
+    void SetPartialFabric(const std::shared_ptr<Fabric>& fabric) { spPartialFabric = fabric; }
+    std::int32_t GetModifiedLevel() const { return iModifiedLevel; }
+    // Only ever raises the level; Initialize and a rebuild set it back.
+    void RaiseModifiedLevel(std::int32_t level) { iModifiedLevel = std::max(iModifiedLevel, level); }
+    void ClearModifiedLevel() { iModifiedLevel = 0; }
+    std::int32_t GetShaveOffPercent() const { return iShaveOffPercent; }
+    void SetShaveOffPercent(std::int32_t percent) { iShaveOffPercent = percent; }
+    bool IsAddPartialFabric() const { return bAddPartialFabric; }
+    void SetAddPartialFabric(bool add) { bAddPartialFabric = add; }
+    float GetInnerBKScale() const { return fInnerBKScale; }
+    void SetInnerBKScale(float scale) { fInnerBKScale = scale; }
+    float GetInnerRestSineAngle() const { return fInnerRestSineAngle; }
+    void SetInnerRestSineAngle(float sine) { fInnerRestSineAngle = sine; }
+    bool IsButtonShape() const { return bButtonShape; }
+    void SetButtonShape(bool button) { bButtonShape = button; }
+    bool IsUseSameFabricAsPattern() const { return bUseSameFabricAsPattern; }
+    void SetUseSameFabricAsPattern(bool same) { bUseSameFabricAsPattern = same; }
+    bool IsShowPickedLinePosition() const { return bShowPickedLinePosition; }
+    void SetShowPickedLinePosition(bool show) { bShowPickedLinePosition = show; }
+    bool IsRotateToAxisMark() const { return bRotateToAxisMark; }
+    void SetRotateToAxisMark(bool mark) { bRotateToAxisMark = mark; }
+    bool IsRotateToolMark() const { return bRotateToolMark; }
+    void SetRotateToolMark(bool mark) { bRotateToolMark = mark; }
+    Measure2D& GetMeasure2D() { return measure2D; }
+    const Measure2D& GetMeasure2D() const { return measure2D; }
+    bool IsAllSelectedMark() const { return bAllSelected; }
+    void SetAllSelectedMark(bool all) { bAllSelected = all; }
+    bool IsLinkable() const { return bLinkable; }
+    void SetLinkable(bool linkable) { bLinkable = linkable; }
+    // The visited mark of the symmetry-pair collection; callers save and
+    // restore it around each use.
+    bool IsPairVisited() const { return bPairVisited; }
+    void SetPairVisited(bool visited) { bPairVisited = visited; }
+    // --- Outline orientation, corners and side directions
+    // (shape2dorientation.cpp). Global means through GetGlobalMatrix.
+    // The closed outline runs counter-clockwise; false for an open or empty
+    // outline or one without a usable corner.
+    bool IsCounterClockwise(bool global) const;
+    bool IsCounterClockwiseLocal() const { return IsCounterClockwise(false); }
+    bool IsCounterClockwiseGlobal() const { return IsCounterClockwise(true); }
+    // The three consecutive local outline positions (closer ones than 0.1
+    // merged) whose corner is nearest to a right angle; false when none is
+    // found or the outline is open.
+    bool FindSquarestCorner(Vec2& p0, Vec2& p1, Vec2& p2) const;
+    // Even-odd test of a local position against the outline's samples.
+    bool IsPointInside(const Vec2& position) const;
+    // The signed turn of the closed outline at the point: positive where it
+    // bends towards the inside. FLT_MAX when the point is not an outline
+    // vertex between two lines.
+    float GetTurnAngleAtPoint(const std::shared_ptr<Point>& point, bool degrees) const;
+    // minimum < corner angle at the point < maximum, measured from the next
+    // line to the previous one counter-clockwise (or the rest of the turn).
+    bool IsCornerAngleInRange(const std::shared_ptr<Point>& point, float minimum, float maximum,
+                              bool measureInside) const;
+    bool IsSharpCorner(const std::shared_ptr<Point>& point, bool measureInside) const
+    {
+        return IsCornerAngleInRange(point, 0.0f, 90.0f, measureInside);
+    }
+    // The global unit normal of the line after (or before) the point, turned
+    // to the inside; false when the point has no such line.
+    bool GetInwardNormalAtPoint(const std::shared_ptr<Point>& point, bool useNextLine, Vec2& normal) const;
+    // The unit axis direction (+/-x, or +/-y with vertical) that leads from
+    // the local position into the pattern; false without a pattern.
+    bool GetInsideAxisDirection(const Vec2& position, bool vertical, Vec2& direction) const;
+    // The outline parameter of the mirror image of param on a half-symmetric
+    // shape; -1 otherwise or without a line there.
+    float GetMirroredOutlineParam(float param) const;
+    void ToGlobal(const Vec2& local, Vec2& global) const { global = GetGlobalMatrix().TransformPoint(local); }
+
+    // --- Inserting points and lines with their instance copies, symmetric
+    // partners and the mirrored half (shape2dinsertion.cpp).
+    // index runs from 0 to the count; the count appends. Any other index, or
+    // a list with no element there, is reported and changes nothing.
+    void InsertPoint(std::int32_t index, std::shared_ptr<Point> point);
+    void InsertLine(std::int32_t index, std::shared_ptr<Line> line);
+    // Inserts next to the target and the mirror next to the target's partner
+    // (the target itself on the symmetry axis); returns the mirror, if any.
+    std::shared_ptr<Point> insertPointWithHalfSymmetry(bool before, std::shared_ptr<Point> target,
+                                                       std::shared_ptr<Point> point);
+    std::shared_ptr<Line> insertLineWithHalfSymmetry(bool before, std::shared_ptr<Line> target,
+                                                     std::shared_ptr<Line> line);
+    // The low-level insertions: before or after the target; with asMirror on
+    // a half-symmetric shape the element is mirrored and goes on the other
+    // side. They refresh the self indices first, not after.
+    void insertLineIter(bool before, const std::shared_ptr<Line>& target, const std::shared_ptr<Line>& line,
+                        bool asMirror);
+    void insertPointIter(bool before, const std::shared_ptr<Point>& target, const std::shared_ptr<Point>& point,
+                         bool asMirror);
+    // After an insertion: every shape of the shape's instance ring links
+    // again with its symmetric partner.
+    static void RefreshSymmetryLinks(const std::shared_ptr<Shape2D>& shape);
+
+    // --- Appending points and lines (shape2dappend.cpp).
+    void AddPoint(const std::shared_ptr<Point>& point);
+    void AddLine(const std::shared_ptr<Line>& line);
+    // A new line from point index to the next point (wrapping), appended;
+    // its two unit end directions, through m's linear part, go to directions.
+    void CreateLineBetweenPoints(std::int32_t index, std::int32_t kind, const std::vector<Vec2>& controlPositions,
+                                 const std::vector<std::vector<Vec2>>& sizeControlPositions,
+                                 std::vector<Vec2>& directions, const Mat3& m);
+    // Appends copies of the source lines (reversed when not forward) from
+    // point firstIndex on, control positions through first then second, the
+    // offset shared out over interpolating end lines, notches carried over.
+    void AppendChainLines(std::int32_t firstIndex, const LineList& source, const Mat3& first, const Mat3& second,
+                          const Vec2& offset, bool forward);
+    // One more grading size: every point and control point keeps its
+    // current position there.
+    void AppendSizeSpecificPositions();
+    // The point's grading positions, interpolated between the points that
+    // bound it on the nearest outline line.
+    void InterpolateInsertedPointGrading(const std::shared_ptr<Point>& point);
+    // Records (positions global) attached to the nearest outline line within
+    // 5.0.
+    void AttachNotchRecords(const std::vector<NotchInfo>& records);
+    // Each record (position through matrix) goes to the nearest line of lines
+    // closer than maxDistance; the others are dropped.
+    void AttachNotchesToNearestLines(const Mat3& matrix, const std::vector<NotchInfo>& records,
+                                     const LineList& lines, float maxDistance);
+
     // --- Outline creation from positions and point kinds, picked point and
     // line, outline positions and directions, runs of selected lines,
     // element links (shape2dcreation.cpp, shape2dpickedline.cpp,
@@ -176,8 +423,12 @@ public:
     // Global lengths from the run's start to the picked position and from
     // there to the run's end.
     void GetPreSplitLengths(const LineList& run, float& before, float& after) const;
-    float GetPickedLineParam() const { return fPickedLineParam; }
-    void SetPickedLineParam(float param) { fPickedLineParam = param; }
+    // The thick line the topstitch (kinds 3, 5), puckering (7, 8) or seam
+    // allowance (13) tool is editing, and which part of it the last pick
+    // touched (1 start, 2 end, 3 elsewhere, 0 none); another kind is
+    // reported and answers empty or 0.
+    std::shared_ptr<ThickParametricLine> GetPreviewThickLine(std::int32_t kind) const;
+    std::int32_t GetPreviewThickLinePickState(std::int32_t kind) const;
     // The node a pick on this shape acts on; hasSelection tells whether the
     // shape has a selected part when a point or line was picked.
     std::shared_ptr<Transformer> GetPickTarget(bool& hasSelection);
@@ -204,7 +455,15 @@ public:
     // 8 (max x), 9 (min y), 10 (max y). The reference point stays fixed while
     // the handle is dragged.
     static Vec2 GetReferencePoint(std::int32_t handle, const Vec2& a, const Vec2& b);
-    static Vec2 GetHandleScale(const Vec2& boxMin, const Vec2& boxMax, std::int32_t handle, float dx, float dy);
+    // Scale factors of dragging the handle by (dx, dy); corners scale
+    // uniformly with the smaller factor, a flat side gives (1, 1).
+    static Vec2 GetHandleScale(const BoundingRectangle& box, std::int32_t handle, float dx, float dy);
+    // The global boxes of the outline: rectBoundingBox with the Bezier
+    // handles, rectTransformedBoundingBox without; with selectedOnly only
+    // selected elements count, unless the whole shape is selected.
+    void ComputeGeometryBoxes(bool selectedOnly);
+    // The box of the selected part; the shape's boxes stay as they were.
+    BoundingRectangle GetSelectedPartBoundingBox();
     // The bisector of two directions turned by 90 degrees; (0, 0) for
     // opposite directions.
     static Vec2 GetBisectorDirection(const Vec2& a, const Vec2& b);
@@ -241,7 +500,6 @@ private:
     void CreatePoints(const std::vector<Vec2>& positions, const std::vector<std::int32_t>& kinds,
                       const std::shared_ptr<Transformer2D>& parent,
                       const std::vector<std::vector<Vec2>>* sizePositions);
-    void AppendCreatedLine(const std::shared_ptr<Line>& line);
     void ApplySmoothHandleRule(const std::vector<std::int32_t>& kinds);
     void DetectCollapsedHandles();
     // Moves every point, control point and size position by offset.
@@ -251,17 +509,65 @@ private:
     void PlaceCreatedOutline(const std::shared_ptr<Transformer2D>& reference, bool centre);
     void CentreOnOutlineBox();
     void RefreshOwnLines();
-    bool bHole = false;
 
 protected:
     PointList listPoint;
     LineList listLine;
     ThickParametricLineList listDecorStitch;
+    ThickParametricLineList listInstructionLine;
     ThickParametricLineList listOuterPuckering;
-    std::weak_ptr<Pattern> wpParentPattern;
+    ThickParametricLineList listOuterSeamAllowanceLine;
+    BoundingRectangle rectBoundingBox;
+    BoundingRectangle rectTransformedBoundingBox;
+    BoundingRectangle rectOutlineBoundingBox;
     std::weak_ptr<Point> wpPickedPoint;
     std::weak_ptr<Line> wpPickedLine;
+    std::vector<std::shared_ptr<ButtonGroup>> listButtonGroup;
+    std::int32_t iRemeshInnerShapeMark = 0;
+    std::shared_ptr<ThickParametricLine> spPreviewDecorStitch;
+    std::shared_ptr<ThickParametricLine> spPreviewOuterPuckering;
+    std::shared_ptr<ThickParametricLine> spPreviewOuterSeamAllowance;
+    std::int32_t iPreviewDecorStitchPickState = 0;
+    std::int32_t iPreviewOuterPuckeringPickState = 0;
+    std::int32_t iPreviewOuterSeamAllowancePickState = 0;
     float fPickedLineParam = 0.0f;
+    Vec2 v2PickedLinePosition;
+    float fPickedLineDistance = FLT_MAX;
+    SegmentList listSegment;
+    std::set<float> setDivisionParam;
+    std::vector<std::int32_t> arrBWIndex;
+    bool bHole = false;
+    bool bDummyShape = false;
+    bool bRenderFolded = true;
+    std::array<float, 3> v3Color {0.0f, 0.0f, 0.0f};
+    std::uint64_t uiSourceShapeGID = 0;
+    std::uint32_t uiSourceShapeID = 0;
+    std::vector<std::int32_t> arrShapeFabricTriangle;
+    std::map<std::uint32_t, std::int32_t> mapBeltPointIndex;
+    std::vector<BeltPoint> listBeltPoint;
+    std::vector<BeltEdge> listBeltEdge;
+    std::shared_ptr<Fabric> spFabric;
+    std::shared_ptr<Fabric> spPartialFabric;
+    std::int32_t iModifiedLevel = 0;
+    std::int32_t iShaveOffPercent = 100;
+    bool bAddPartialFabric = true;
+    float fInnerBKScale = 1.0f;
+    float fInnerRestSineAngle = 0.0f;
+    bool bButtonShape = false;
+    std::weak_ptr<Pattern> wpParentPattern;
+    bool bUseSameFabricAsPattern = true;
+    bool bShowPickedLinePosition = false;
+    bool bRotateToAxisMark = false;
+    bool bRotateToolMark = false;
+    Measure2D measure2D;
+    bool bAllSelected = false;
+    std::vector<SewingFeature> arrSewingFeature;
+    // Owned by the auto-sewing graph.
+    std::vector<SewingSegment*> arrSewingSegment;
+    std::set<SewingEdge*> setSewingEdge;
+    bool bLinkable = true;
+    // Not reset by Initialize (see IsPairVisited).
+    bool bPairVisited = false;
 
 private:
     bool HasSelectableElement() const;

@@ -67,14 +67,7 @@ void Shape2D::AppendCreatedPoint(const Vec2& position, std::int32_t kind, const 
             point->Initialize(position, false, kind);
         }
     }
-    point->SetParent(LockSharedFromThis<Shape2D>(this));
-    listPoint.push_back(point);
-}
-
-void Shape2D::AppendCreatedLine(const std::shared_ptr<Line>& line)
-{
-    line->SetParent(LockSharedFromThis<Shape2D>(this));
-    listLine.push_back(line);
+    AddPoint(point);
 }
 
 void Shape2D::CreatePoints(const std::vector<Vec2>& positions, const std::vector<std::int32_t>& kinds,
@@ -243,7 +236,7 @@ void Shape2D::CreateFromLineRecords(const OutlineRecord& record, const std::shar
             line->InitializeWithoutControlPoints(listPoint[k], listPoint[end], nullptr, false, GIDInfo(), GIDInfo(),
                                                  GIDInfo());
         }
-        AppendCreatedLine(line);
+        AddLine(line);
         end = (end + 1) % n;
         if (end == (record.closed ? 1u : 0u)) {
             break;
@@ -255,6 +248,7 @@ void Shape2D::CreateFromLineRecords(const OutlineRecord& record, const std::shar
         SetLocalMatrix(parent->GetGlobalInverseMatrix().Multiply(GetLocalMatrix()));
     }
     RefreshLinkedShapes(true, false);
+    UpdateDisplayColor();
 }
 
 void Shape2D::BuildLinesFromPointKinds(const std::vector<Vec2>& positions, const std::vector<std::int32_t>& kinds,
@@ -290,7 +284,7 @@ void Shape2D::BuildLinesFromPointKinds(const std::vector<Vec2>& positions, const
                 }
             }
         }
-        AppendCreatedLine(line);
+        AddLine(line);
         ++lineCount;
     };
     const std::size_t stop = closed ? 1 : 0;
@@ -335,6 +329,7 @@ void Shape2D::BuildLinesFromPointKinds(const std::vector<Vec2>& positions, const
     RefreshOwnLines();
     PlaceCreatedOutline(reference, centre);
     RefreshLinkedShapes(true, false);
+    UpdateDisplayColor();
 }
 
 void Shape2D::OffsetCreatedOutline(const Vec2& offset)

@@ -74,6 +74,8 @@ void Shape2D::LinkSymmetricPartner(const std::shared_ptr<Symmetry>& partner)
     Shape2DLinkSymmetric(listLine, other->listLine);
     Shape2DLinkSymmetric(listDecorStitch, other->listDecorStitch);
     Shape2DLinkSymmetric(listOuterPuckering, other->listOuterPuckering);
+    Shape2DLinkSymmetric(listOuterSeamAllowanceLine, other->listOuterSeamAllowanceLine);
+    Shape2DLinkSymmetric(listInstructionLine, other->listInstructionLine);
 }
 
 std::shared_ptr<Symmetry> Shape2D::UnlinkSymmetricPartner(SymmetryInfos* infos)
@@ -89,6 +91,8 @@ std::shared_ptr<Symmetry> Shape2D::UnlinkSymmetricPartner(SymmetryInfos* infos)
         Shape2DUnlinkSymmetric(listPoint);
         Shape2DUnlinkSymmetric(listDecorStitch);
         Shape2DUnlinkSymmetric(listOuterPuckering);
+        Shape2DUnlinkSymmetric(listOuterSeamAllowanceLine);
+        Shape2DUnlinkSymmetric(listInstructionLine);
     }
     return former;
 }
@@ -102,6 +106,8 @@ void Shape2D::LinkInstance(const std::shared_ptr<Instance>& other)
     }
     Shape2DLinkInstances(listLine, copy->listLine);
     Shape2DLinkInstances(listPoint, copy->listPoint);
+    Shape2DLinkInstances(listOuterSeamAllowanceLine, copy->listOuterSeamAllowanceLine);
+    Shape2DLinkInstances(listInstructionLine, copy->listInstructionLine);
 }
 
 void Shape2D::UnlinkInstance(bool all)
@@ -112,6 +118,8 @@ void Shape2D::UnlinkInstance(bool all)
     }
     Shape2DUnlinkInstances(listLine, all);
     Shape2DUnlinkInstances(listPoint, all);
+    Shape2DUnlinkInstances(listOuterSeamAllowanceLine, all);
+    Shape2DUnlinkInstances(listInstructionLine, all);
 }
 
 } // namespace Tessaro

@@ -115,6 +115,56 @@ void Shape2D::GetEdgeDirectionsAtPoint(const std::shared_ptr<Point>& point, std:
     }
 }
 
+void Shape2D::ComputeGeometryBoxes(bool selectedOnly)
+{
+    rectBoundingBox.Reset();
+    rectTransformedBoundingBox.Reset();
+    const Mat3 global = GetGlobalMatrix();
+    const bool everything = !selectedOnly || IsWhollySelected(false);
+    const auto growBoth = [&](const std::shared_ptr<Point>& point) {
+        if (point) {
+            const Vec2 g = global.TransformPoint(point->GetLocalPosition());
+            rectBoundingBox.Grow(g);
+            rectTransformedBoundingBox.Grow(g);
+        }
+    };
+    for (const std::shared_ptr<Point>& point : listPoint) {
+        if (point && (everything || point->IsSelected())) {
+            growBoth(point);
+        }
+    }
+    for (const std::shared_ptr<Line>& line : listLine) {
+        if (!line || !(everything || line->IsSelected())) {
+            continue;
+        }
+        growBoth(line->GetStartPoint());
+        growBoth(line->GetEndPoint());
+        if (line->GetLineType() == kShape2DQueryBezier) {
+            for (const std::shared_ptr<Point>& control : line->GetControlPointList()) {
+                if (control) {
+                    rectBoundingBox.Grow(global.TransformPoint(control->GetLocalPosition()));
+                }
+            }
+        }
+        if (!line->IsStraight()) {
+            for (const std::shared_ptr<Point>& sample : line->GetCurvePoints()) {
+                growBoth(sample);
+            }
+        }
+    }
+}
+
+BoundingRectangle Shape2D::GetSelectedPartBoundingBox()
+{
+    const BoundingRectangle keptBox = rectBoundingBox;
+    const BoundingRectangle keptPointBox = rectTransformedBoundingBox;
+    ComputeGeometryBoxes(true);
+    const BoundingRectangle selected = rectBoundingBox;
+    rectBoundingBox = keptBox;
+    rectTransformedBoundingBox = keptPointBox;
+    return selected;
+}
+
 std::vector<Vec2> Shape2D::GetPointPositions() const
 {
     std::vector<Vec2> positions;
@@ -179,10 +229,10 @@ Vec2 Shape2D::GetReferencePoint(std::int32_t handle, const Vec2& a, const Vec2& 
     }
 }
 
-Vec2 Shape2D::GetHandleScale(const Vec2& boxMin, const Vec2& boxMax, std::int32_t handle, float dx, float dy)
+Vec2 Shape2D::GetHandleScale(const BoundingRectangle& box, std::int32_t handle, float dx, float dy)
 {
-    const float w = boxMax.x - boxMin.x;
-    const float h = boxMax.y - boxMin.y;
+    const float w = box.GetMax().x - box.GetMin().x;
+    const float h = box.GetMax().y - box.GetMin().y;
     const bool flatW = w <= kShape2DQueryDegenerate;
     const bool flatH = h <= kShape2DQueryDegenerate;
     const auto corner = [&](float sx, float sy) {

@@ -246,21 +246,21 @@ std::shared_ptr<Pattern> MakeShuffledPattern(const std::vector<Vec2>& corners,
     auto pattern = MakeSharedObject<Pattern>();
     std::vector<std::shared_ptr<Point>> points;
     for (const Vec2& corner : corners) {
-        points.push_back(Test::MakeOutlineTestPoint(pattern, corner));
+        points.push_back(Tessaro::Test::MakeOutlineTestPoint(pattern, corner));
     }
     for (const auto& [from, to] : lines) {
-        Test::MakeOutlineTestLine(pattern, points[static_cast<std::size_t>(from)],
+        Tessaro::Test::MakeOutlineTestLine(pattern, points[static_cast<std::size_t>(from)],
                                   points[static_cast<std::size_t>(to)]);
     }
     pattern->GetLineList().SetPointList(&pattern->GetPointList());
-    Test::RefreshOutlineTestShape(pattern);
+    Tessaro::Test::RefreshOutlineTestShape(pattern);
     if (halfSymmetric) {
         pattern->EnableHalfSymmetry(false);
     }
     return pattern;
 }
 
-std::vector<std::pair<Vec2, Vec2>> LineEnds(const Shape2D& shape)
+std::vector<std::pair<Vec2, Vec2>> CreationLineEnds(const Shape2D& shape)
 {
     std::vector<std::pair<Vec2, Vec2>> ends;
     for (const std::shared_ptr<Line>& line : shape.GetLineList()) {
@@ -281,7 +281,7 @@ TEST(Shape2DCreationTest, CorrectLineOrderRestoresTheChain)
         const PointList before = pattern->GetPointList();
         pattern->CorrectLineOrder();
         const std::vector<std::pair<Vec2, Vec2>> expected = {{a, b}, {b, c}, {c, a}};
-        EXPECT_EQ(LineEnds(*pattern), expected);
+        EXPECT_EQ(CreationLineEnds(*pattern), expected);
         EXPECT_EQ(static_cast<const std::vector<std::shared_ptr<Point>>&>(pattern->GetPointList()),
                   static_cast<const std::vector<std::shared_ptr<Point>>&>(before))
             << "A, B, C without repeating A";
@@ -293,7 +293,7 @@ TEST(Shape2DCreationTest, CorrectLineOrderRestoresTheChain)
         const auto pattern = MakeShuffledPattern({a, b, c, d}, {{2, 3}, {0, 1}, {1, 2}}, true);
         pattern->CorrectLineOrder();
         const std::vector<std::pair<Vec2, Vec2>> expected = {{a, b}, {b, c}, {c, d}};
-        EXPECT_EQ(LineEnds(*pattern), expected);
+        EXPECT_EQ(CreationLineEnds(*pattern), expected);
         ASSERT_EQ(pattern->GetPointList().size(), 4u);
         EXPECT_EQ(pattern->GetPointList()[3]->GetLocalPosition(), d);
     }
@@ -302,7 +302,7 @@ TEST(Shape2DCreationTest, CorrectLineOrderRestoresTheChain)
         const auto pattern = MakeShuffledPattern({a, b, c}, {{1, 2}, {0, 1}, {2, 0}}, false);
         pattern->CorrectLineOrder();
         const std::vector<std::pair<Vec2, Vec2>> unchanged = {{b, c}, {a, b}, {c, a}};
-        EXPECT_EQ(LineEnds(*pattern), unchanged);
+        EXPECT_EQ(CreationLineEnds(*pattern), unchanged);
     }
 }
 
@@ -317,7 +317,7 @@ TEST(Shape2DCreationTest, CorrectLineOrderEndsOnABrokenChain)
     const PointList before = pattern->GetPointList();
     pattern->CorrectLineOrder();
     const std::vector<std::pair<Vec2, Vec2>> expected = {{a, b}, {c, d}, {d, a}};
-    EXPECT_EQ(LineEnds(*pattern), expected) << "unplaced lines follow in their old order";
+    EXPECT_EQ(CreationLineEnds(*pattern), expected) << "unplaced lines follow in their old order";
     EXPECT_EQ(static_cast<const std::vector<std::shared_ptr<Point>>&>(pattern->GetPointList()),
               static_cast<const std::vector<std::shared_ptr<Point>>&>(before));
 }
