@@ -423,12 +423,6 @@ public:
     // Global lengths from the run's start to the picked position and from
     // there to the run's end.
     void GetPreSplitLengths(const LineList& run, float& before, float& after) const;
-    // The thick line the topstitch (kinds 3, 5), puckering (7, 8) or seam
-    // allowance (13) tool is editing, and which part of it the last pick
-    // touched (1 start, 2 end, 3 elsewhere, 0 none); another kind is
-    // reported and answers empty or 0.
-    std::shared_ptr<ThickParametricLine> GetPreviewThickLine(std::int32_t kind) const;
-    std::int32_t GetPreviewThickLinePickState(std::int32_t kind) const;
     // The node a pick on this shape acts on; hasSelection tells whether the
     // shape has a selected part when a point or line was picked.
     std::shared_ptr<Transformer> GetPickTarget(bool& hasSelection);

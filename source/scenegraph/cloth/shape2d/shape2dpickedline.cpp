@@ -5,7 +5,6 @@
 
 #include "scenegraph/cloth/basegeometry/line.h"
 #include "scenegraph/cloth/basegeometry/point.h"
-#include "utility/tsassert.h"
 
 namespace Tessaro {
 
@@ -73,38 +72,6 @@ void Shape2D::GetPreSplitLengths(const LineList& run, float& before, float& afte
         } else {
             before += length;
         }
-    }
-}
-
-std::shared_ptr<ThickParametricLine> Shape2D::GetPreviewThickLine(std::int32_t kind) const
-{
-    switch (kind) {
-    case 3:
-    case 5:
-        return spPreviewDecorStitch;
-    case 7:
-    case 8:
-        return spPreviewOuterPuckering;
-    case 13:
-        return spPreviewOuterSeamAllowance;
-    default:
-        TS_ASSERT_RECOVER(false, return nullptr);
-    }
-}
-
-std::int32_t Shape2D::GetPreviewThickLinePickState(std::int32_t kind) const
-{
-    switch (kind) {
-    case 3:
-    case 5:
-        return iPreviewDecorStitchPickState;
-    case 7:
-    case 8:
-        return iPreviewOuterPuckeringPickState;
-    case 13:
-        return iPreviewOuterSeamAllowancePickState;
-    default:
-        TS_ASSERT_RECOVER(false, return 0);
     }
 }
 

@@ -104,18 +104,6 @@ TEST(Shape2DPickedLineTest, ErasedPickedLineReadsAsNothingPicked)
     EXPECT_EQ(after, 0.0f);
 }
 
-TEST(Shape2DPickedLineTest, PreviewThickLinesByKind)
-{
-    const auto shape = MakePickSquare();
-    for (const std::int32_t kind : {3, 5, 7, 8, 13}) {
-        EXPECT_FALSE(shape->GetPreviewThickLine(kind)) << kind;
-        EXPECT_EQ(shape->GetPreviewThickLinePickState(kind), 0) << kind;
-    }
-    // Instruction lines have no preview: reported, empty.
-    EXPECT_FALSE(shape->GetPreviewThickLine(14));
-    EXPECT_EQ(shape->GetPreviewThickLinePickState(14), 0);
-}
-
 TEST(Shape2DPickedLineTest, PickTargetIsTheShapeOrItsParent)
 {
     auto parent = MakeSharedObject<Transformer2D>();
