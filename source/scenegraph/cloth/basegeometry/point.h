@@ -256,7 +256,19 @@ public:
         const std::shared_ptr<Point>& point, const Vec2& direction, const Vec2& linePoint, std::int32_t kind,
         bool selected);
 
+    // --- Handle state of shape creation and grading positions carried
+    // through transforms (pointhandlecollapse.cpp).
+    // A Bezier handle that sits on its segment point; not saved.
+    bool IsHandleCollapsed() const { return bHandleCollapsed; }
+    void SetHandleCollapsed(bool collapsed) { bHandleCollapsed = collapsed; }
+    // count grading positions (the last one repeated when the point has
+    // fewer), each mapped as a · (b · p + offset).
+    std::vector<Vec2> GetTransformedGradingPositions(std::size_t count, const Mat3& a, const Mat3& b,
+                                                     const Vec2& offset) const;
+
 private:
+    bool bHandleCollapsed = false;
+
     // The linked set split into this point's side (this point first) and the
     // other side.
     void CollectLinkedPointsPerSide(

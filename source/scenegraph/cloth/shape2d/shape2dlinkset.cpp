@@ -18,55 +18,6 @@
 
 namespace Tessaro {
 
-namespace {
-
-// Whether both shapes have as many points and as many lines, so that the
-// i-th of one corresponds to the i-th of the other.
-bool Shape2DLinkSetCounterparts(const Shape2D& a, const Shape2D& b)
-{
-    return a.GetPointList().size() == b.GetPointList().size() && a.GetLineList().size() == b.GetLineList().size();
-}
-
-} // namespace
-
-void Shape2D::LinkSymmetricPartner(const std::shared_ptr<Symmetry>& partner)
-{
-    Symmetry::LinkSymmetricPartner(partner);
-    const std::shared_ptr<Shape2D> other = std::dynamic_pointer_cast<Shape2D>(partner);
-    if (!other || other.get() == this || !Shape2DLinkSetCounterparts(*this, *other)) {
-        return;
-    }
-    for (std::size_t i = 0; i < listPoint.size(); ++i) {
-        if (listPoint[i] && other->listPoint[i]) {
-            listPoint[i]->LinkSymmetricPartner(other->listPoint[i]);
-        }
-    }
-    for (std::size_t i = 0; i < listLine.size(); ++i) {
-        if (listLine[i] && other->listLine[i]) {
-            listLine[i]->LinkSymmetricPartner(other->listLine[i]);
-        }
-    }
-}
-
-void Shape2D::LinkInstance(const std::shared_ptr<Instance>& other)
-{
-    Instance::LinkInstance(other);
-    const std::shared_ptr<Shape2D> shape = std::dynamic_pointer_cast<Shape2D>(other);
-    if (!shape || shape.get() == this || !Shape2DLinkSetCounterparts(*this, *shape)) {
-        return;
-    }
-    for (std::size_t i = 0; i < listPoint.size(); ++i) {
-        if (listPoint[i] && shape->listPoint[i]) {
-            listPoint[i]->LinkInstance(shape->listPoint[i]);
-        }
-    }
-    for (std::size_t i = 0; i < listLine.size(); ++i) {
-        if (listLine[i] && shape->listLine[i]) {
-            listLine[i]->LinkInstance(shape->listLine[i]);
-        }
-    }
-}
-
 void Shape2D::RefreshSymmetryLinks(const std::shared_ptr<Shape2D>& shape)
 {
     if (!shape) {

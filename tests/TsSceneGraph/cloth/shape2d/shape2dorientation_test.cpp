@@ -12,7 +12,7 @@
 namespace Tessaro {
 namespace {
 
-using Test::MakeOutlineTestShape;
+using Tessaro::Test::MakeOutlineTestShape;
 
 const std::vector<Vec2> kOrientationSquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 // An L with its reflex corner at (5, 5).
