@@ -156,7 +156,7 @@ std::shared_ptr<Line> Shape2D::GetSelectedRunFirstLine() const
     if (!HasSelectedLine() || listLine.empty()) {
         return {};
     }
-    if (listLine.AreAllSelectableSelected()) {
+    if (listLine.AreAllSelectableLinesSelected()) {
         return listLine.front();
     }
     std::shared_ptr<Line> found;
