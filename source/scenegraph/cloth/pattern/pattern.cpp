@@ -10,7 +10,7 @@ namespace Tessaro {
 
 Pattern::Pattern()
 {
-    enElementType = ToCode(ElementTypeCode::Pattern);
+    Initialize(false, kSceneTypePattern);
 }
 
 Pattern::~Pattern() = default;
