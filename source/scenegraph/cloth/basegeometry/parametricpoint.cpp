@@ -79,6 +79,11 @@ std::int32_t ParametricPointNearestTriangle(const Mesh2D& mesh, const Vec2& poin
     return best;
 }
 
+// A damaged index whose sum with the offset passes the largest index: far
+// off any list, so that linking reports it instead of wrapping round to a
+// small index.
+constexpr std::uint32_t kParametricPointOverflowIndex = 0xFFFFFFFEu;
+
 } // namespace
 
 ParametricPoint::ParametricPoint(const std::shared_ptr<FabricShape2D>& shape, std::int32_t triangle, const Vec3& abc)
@@ -267,6 +272,16 @@ void ParametricPoint::Save(TsMap& map) const
     map.Set("v3ABC", TsVariant(v3ABC));
 }
 
+std::uint32_t ParametricPoint::ShiftedShapeIndex(std::uint32_t index, std::uint32_t offset)
+{
+    // The saved "no pattern" index stays off every list, whatever the offset.
+    if (index == kNoShapeIndex) {
+        return kNoShapeIndex;
+    }
+    const std::uint64_t shifted = static_cast<std::uint64_t>(index) + offset;
+    return shifted >= kNoShapeIndex ? kParametricPointOverflowIndex : static_cast<std::uint32_t>(shifted);
+}
+
 void ParametricPoint::LinkShapeAt(const std::vector<std::shared_ptr<Pattern>>& patterns, std::uint32_t index)
 {
     if (index == kNoShapeIndex) {
@@ -282,8 +297,7 @@ void ParametricPoint::Load(const TsMap& map, const std::vector<std::shared_ptr<P
 {
     std::uint32_t index = 0;
     if (map.GetUInt("uiPatternSelfIndex", index)) {
-        // The saved "no pattern" index stays off every list, whatever the offset.
-        const std::uint32_t shifted = index == kNoShapeIndex ? kNoShapeIndex : offset + index;
+        const std::uint32_t shifted = ShiftedShapeIndex(index, offset);
         if (deferred) {
             uiPatternSelfIndex = shifted;
         } else {
@@ -318,7 +332,7 @@ bool ParametricPoint::LoadBinary(std::FILE* file, const std::vector<std::shared_
         || !ReadF32(file, weights.x) || !ReadF32(file, weights.y) || !ReadF32(file, weights.z)) {
         return false;
     }
-    const std::uint32_t shifted = index == kNoShapeIndex ? kNoShapeIndex : offset + index;
+    const std::uint32_t shifted = ShiftedShapeIndex(index, offset);
     if (deferred) {
         uiPatternSelfIndex = shifted;
     } else {

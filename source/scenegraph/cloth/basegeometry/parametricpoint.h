@@ -115,6 +115,7 @@ private:
     // The shape from the list, or empty after a report.
     void LinkShapeAt(const std::vector<std::shared_ptr<Pattern>>& patterns, std::uint32_t index);
     std::uint32_t SavedShapeIndex() const;
+    static std::uint32_t ShiftedShapeIndex(std::uint32_t index, std::uint32_t offset);
 
     std::weak_ptr<FabricShape2D> m_shape;
     Vec2 v2LocalPosition;

@@ -445,6 +445,15 @@ void Annotation2DList::Draw(const Camera& camera, const Mat3& viewMatrix)
     }
 }
 
+void Annotation2DList::UpdateBoundingBoxes(bool recurse, bool selectedOnly, bool reset)
+{
+    for (const std::shared_ptr<Annotation2D>& memo : *this) {
+        if (memo) {
+            memo->UpdateBoundingBox(recurse, selectedOnly, reset);
+        }
+    }
+}
+
 void Annotation2DList::RemoveSelected()
 {
     const std::size_t passes = size();

@@ -167,6 +167,8 @@ public:
     void Draw(const Camera& camera, const Mat3& viewMatrix);
     // Removes the selected memos, each detached from its parent first.
     void RemoveSelected();
+    // UpdateBoundingBox with the same arguments on every memo.
+    void UpdateBoundingBoxes(bool recurse, bool selectedOnly, bool reset);
 };
 
 } // namespace Tessaro

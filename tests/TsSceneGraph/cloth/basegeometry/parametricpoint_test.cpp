@@ -261,6 +261,14 @@ TEST(ParametricPointTest, PatternIndexOffTheListLeavesTheShapeEmpty)
     EXPECT_FALSE(point.GetShape());
     EXPECT_FALSE(point.IsValid());
 
+    // An index that would wrap round past the offset to a small one.
+    const std::vector<std::shared_ptr<Pattern>> two {pattern, MakeParamPointPattern()};
+    TsMap wrapping;
+    wrapping.Set("uiPatternSelfIndex", TsVariant(std::uint32_t(0xFFFFFFFEu)));
+    point.SetShape(pattern);
+    point.Load(wrapping, two, 3, false, false);
+    EXPECT_FALSE(point.GetShape());
+
     ParametricPoint pending(pattern, 0, Vec3(0.2f, 0.3f, 0.5f));
     pending.Load(map, patterns, 3, true, false);
     pending.LinkPendingShape(patterns);
