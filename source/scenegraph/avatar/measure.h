@@ -23,6 +23,13 @@ public:
     // one after the other, that lie at least kDistinctPointDistance apart.
     std::uint32_t CountDistinctPoints() const;
 
+    // --- Points along the tape, for the points fixed to it.
+    // The point at fraction alpha of the segment'th pair of consecutive
+    // points that lie at least kDistinctPointDistance apart (the pairs that
+    // CountDistinctPoints counts). A segment beyond them is reported and
+    // gives (0, 0, 0).
+    Vec3 GetPointOnSegment(std::uint32_t segment, float alpha) const;
+
 private:
     std::vector<std::vector<Vec3>> m_pointLists;
 };

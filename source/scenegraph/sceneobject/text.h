@@ -60,6 +60,17 @@ public:
     // The file fontconfig offers for a family name; empty when none.
     static QString FindSystemFontFile(const QString& family);
 
+    // --- The shared 2D text object, and measuring strings in a font.
+    // The base size of the shared 2D text object.
+    static constexpr std::uint32_t kShared2DSize = 12;
+    // The process-wide text object with which the 2D pattern window draws
+    // and measures turnable labels (memos): a polygon font of the base size,
+    // made on first use. GUI thread only.
+    static Text& GetShared2D();
+    // The extents of the string's bounding box in the font, in pixels;
+    // false (both 0) without a usable font. Needs no GL context.
+    bool MeasureText(const QString& text, float& width, float& height) const;
+
 private:
     template <class String> void DrawAt(float x, float y, float z, bool threeD, const String& text, float angle);
 

@@ -33,6 +33,11 @@ public:
     // Frames the rectangle from min to max; the default does nothing.
     virtual void FrameRectangle(const Vec2& min, const Vec2& max);
 
+    // --- Pixel lengths at the current zoom, for items sized in screen pixels.
+    // A count of screen pixels as a model length; the default takes one model
+    // unit per pixel.
+    virtual float GetLengthOfPixels(float pixels) const { return pixels; }
+
 private:
     Vec2 m_pivot;
     Vec2 m_pivotCompanion;

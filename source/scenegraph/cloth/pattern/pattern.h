@@ -3,6 +3,7 @@
 #include "scenegraph/cloth/pattern/shape2dlist.h"
 #include "scenegraph/cloth/shape2d/fabricshape2d.h"
 #include "scenegraph/geometry/mat4.h"
+#include "scenegraph/property/patterndynamicsproperties.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -68,6 +69,11 @@ public:
 private:
     std::shared_ptr<Arrangement> m_pArrangement;
     Mat4 m4ArrangementOffsetMatrix;
+    // --- Simulation switches, read by the points fixed to the mesh.
+    PatternDynamicsProperties& GetDynamicsProperties() { return m_dynamicsProperties; }
+    const PatternDynamicsProperties& GetDynamicsProperties() const { return m_dynamicsProperties; }
+    // The pattern takes part in the simulation: active or frozen.
+    bool IsSimulated() const { return m_dynamicsProperties.IsActive() || m_dynamicsProperties.IsFreeze(); }
 
 private:
     void SetHalfSymmetry(bool halfSymmetric, bool withLinked);
@@ -75,6 +81,8 @@ private:
     Shape2DList m_innerShapeList;
     std::unordered_map<int, float> m_brushWeights;
     bool bHalfSymmetric = false;
+    // The simulation switches (read by the points fixed to the mesh).
+    PatternDynamicsProperties m_dynamicsProperties;
 };
 
 } // namespace Tessaro
