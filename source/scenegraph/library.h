@@ -26,6 +26,7 @@ class ICrashHandleService;
 class IPatternEditor;
 class MainFrameBase;
 class MatShape;
+class MergedGraph;
 class MultiStitchProperty;
 class PlugInService;
 class PresetService;
@@ -244,6 +245,10 @@ public:
     void RequestUpdate();
     bool IsUpdatePending() const;
     void ClearUpdatePending();
+
+    // The merged graph of the active garment (SimulationService).
+    MergedGraph* GetMergedGraph(bool& outRebuilt);
+    MergedGraph* GetMergedGraph();
 
 protected:
     Library();

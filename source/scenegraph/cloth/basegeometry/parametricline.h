@@ -418,6 +418,47 @@ public:
     // in travel order) lie on the fold axis.
     bool HasTwoFixedPoints() const;
 
+    // --- Drawing and picking in the 2D view (parametriclinedrawing.cpp).
+    // One stretch of the stroke: an outline line by index, walked from one
+    // ratio to another.
+    struct StrokePiece
+    {
+        std::uint32_t line = 0;
+        float from = 0.0f;
+        float to = 0.0f;
+    };
+    // The stretches of a section on an outline of count lines, from the start
+    // line at ratioStart in the direction of travel to the end line at
+    // ratioEnd; a loop gives every line whole. Empty for indices outside the
+    // outline.
+    static std::vector<StrokePiece> PlanStroke(std::uint32_t count, std::uint32_t startIndex, float ratioStart,
+        std::uint32_t endIndex, float ratioEnd, bool direction, bool loop);
+    // PlanStroke on the shape's outline; empty while the line is not valid.
+    std::vector<StrokePiece> GetStrokePieces() const;
+    // The section in the shape's frame with its end points (a size of 0
+    // draws no point). An invalid line whose start line lives shows only its
+    // start point.
+    void DrawStroke2D(float startPointSize, float endPointSize, const Vec3& startPointColour,
+        const Vec3& endPointColour, float lineWidth, const Vec3& lineColour, float alpha, bool drawStart,
+        bool drawEnd) const;
+    void DrawStroke2D(float startPointSize, float endPointSize, const Vec3& pointColour, float lineWidth,
+        const Vec3& lineColour, float alpha, bool drawEnds) const;
+    void DrawEndPoint2D(float pointSize, const Vec3& colour, float alpha, bool isStart) const;
+    // The stroke in lineWidth and arrowColour, a dot and arrowheads pointing
+    // out of the section along the outline; mode 0 dot at the end, arrow at
+    // the start; 1 dot at the middle, arrows at both ends; 2 dot at the
+    // start, arrow at the end. matrix maps shape coordinates into the view.
+    void DrawEnds2D(const Mat3& matrix, float pointSize, float lineWidth, float arrowLength, float arrowWidth,
+        const float arrowColour[4], const float dotColour[4], std::int32_t mode) const;
+    // The point the arrowhead at the end (atEnd) or the start comes from
+    // under matrix: 0.5 units back into the section, else the other end.
+    Vec2 GetArrowBase(const Mat3& matrix, bool atEnd) const;
+    // Pick code of a view point: 1 near the start, 2 near the end (the start
+    // wins), 3 when listParam lies in the section, else 0.
+    std::int32_t HitTest(const Vec2& point, float listParam, float radius, bool temp) const;
+    // Both global end positions inside the rectangle; false without a shape.
+    bool IsInsideRect(const Vec2& min, const Vec2& max) const;
+
 protected:
     std::weak_ptr<Shape2D> shape;
     std::weak_ptr<Line> startLine;
