@@ -458,6 +458,60 @@ public:
     std::int32_t HitTest(const Vec2& point, float listParam, float radius, bool temp) const;
     // Both global end positions inside the rectangle; false without a shape.
     bool IsInsideRect(const Vec2& min, const Vec2& max) const;
+    // The view theme's seam-line entries, read by the view that draws.
+    struct SeamLineTheme
+    {
+        float ghostSeamLineWidth = 2.0f;
+        float blockBoxSeamOutlineWidth = 2.0f;
+        float blockBoxSeamOutlineWidthIn = 1.0f;
+        float ghostSeamLinePointSize = 6.0f;
+        float ghostSeamLineFreeSewingPointSize = 6.0f;
+        Vec3 warningColour;
+        Vec3 mToNGhostColour;
+        Vec3 mToNNColour;
+        Vec3 mToNMColour;
+        Vec3 pleatSewingGuideLineColour;
+        Vec3 blockBoxSeamOutlineColour;
+        Vec3 blockBoxSeamedOutlineColour;
+        Vec3 blockBoxSeamOutlineColourIn;
+        Vec3 blockBoxSeamedOutlineColourIn;
+        Vec3 symmetricSelectedColour;
+        Vec3 ghostSeamLineColour;
+        Vec3 ghostSeamLinePointColour;
+        Vec3 blockBoxSeamColour;
+    };
+    // What decides a seam line's look besides its display kind.
+    struct SeamLineState
+    {
+        std::int32_t selectState = 0;
+        bool linkedGroupSelected = false;
+        bool markedSeamLine = false;
+        bool useOwnColour = false;
+        bool warning = false;
+        bool onPatternBlock = false;
+        bool drawBlockEnds = false;
+        Vec3 ownColour;
+    };
+    struct SeamLineStyle
+    {
+        float alpha = 1.0f;
+        float lineWidth = 2.0f;
+        Vec3 lineColour;
+        Vec3 pointColour;
+        float startPointSize = 0.0f;
+        float endPointSize = 0.0f;
+        bool drawEnds = true;
+        // Kinds 16 and 17 draw a second, inner stroke.
+        bool inner = false;
+        float innerWidth = 0.0f;
+        Vec3 innerColour;
+    };
+    // The style of display kind (0 to 17; others as the plain kinds).
+    static SeamLineStyle GetSeamLineStyle(std::uint32_t kind, const SeamLineState& state, const SeamLineTheme& theme);
+    // The section as a seam line of that kind; plain draws the fixed light
+    // form. Nothing without a shape or on a shape that is all locked.
+    void DrawSeamLine2D(std::uint32_t kind, bool useOwnColour, bool plain, bool warning, bool drawBlockEnds,
+        const SeamLineTheme& theme) const;
 
 protected:
     std::weak_ptr<Shape2D> shape;
