@@ -225,12 +225,14 @@ protected:
     {
         return pixels[static_cast<std::size_t>((y * kSize + x) * 4 + c)];
     }
+
+    // Made before the GL context and released after it.
+    std::shared_ptr<Pattern> pattern = ::Tessaro::Test::MakeOutlineTestShape<Pattern>(
+        {{10.5f, 10.5f}, {50.5f, 10.5f}, {50.5f, 50.5f}, {10.5f, 50.5f}}, true);
 };
 
 TEST_F(ParametricLineDrawingGL, BackwardSectionAndItsEndPoints)
 {
-    const auto pattern = ::Tessaro::Test::MakeOutlineTestShape<Pattern>(
-        {{10.5f, 10.5f}, {50.5f, 10.5f}, {50.5f, 50.5f}, {10.5f, 50.5f}}, true);
     // Line 2 from 0.3 (38.5, 50.5) back to its start, line 1 whole, line 0
     // from its end back to 0.6 (34.5, 10.5).
     const auto section = MakeDrawingTestSection(pattern, 2, 0.3f, 0, 0.6f, false);
