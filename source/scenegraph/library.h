@@ -27,6 +27,7 @@ class ICrashHandleService;
 class IPatternEditor;
 class MainFrameBase;
 class MatShape;
+class MergedGraph;
 class MultiStitchProperty;
 class PlugInService;
 class PresetService;
@@ -251,6 +252,9 @@ public:
     std::int32_t GetDefaultArrangementType();
 private:
     std::shared_ptr<ArrangementService> m_pArrangementService;
+    // The merged graph of the active garment (SimulationService).
+    MergedGraph* GetMergedGraph(bool& outRebuilt);
+    MergedGraph* GetMergedGraph();
 
 protected:
     Library();

@@ -24,6 +24,9 @@ bool IsSamePresetName(const QString& a, const QString& b)
 
 void SimulationService::SetClothController(std::shared_ptr<ClothController> controller)
 {
+    if (controller != m_pClothController) {
+        m_bMergedGraphValid = false;
+    }
     m_pClothController = std::move(controller);
 }
 

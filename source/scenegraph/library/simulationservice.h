@@ -9,6 +9,7 @@ namespace Tessaro {
 
 class ClothController;
 class DeforTessaro;
+class MergedGraph;
 class SimulationProperties;
 
 // The simulation state of the document: the active cloth controller, the
@@ -49,8 +50,17 @@ public:
     // Makes the preset of a kind (0 to 4) current.
     void SelectSimulationPresetKind(int kind, bool withUndo);
 
+    // The merged graph of the active garment (one at a time): null without
+    // a cloth controller; rebuilt (out flag set) when none was made for the
+    // current controller or it was invalidated since.
+    MergedGraph* GetMergedGraph(bool& outRebuilt);
+    // The next GetMergedGraph builds a new graph.
+    void InvalidateMergedGraph() { m_bMergedGraphValid = false; }
+
 private:
     std::shared_ptr<ClothController> m_pClothController;
+    std::shared_ptr<MergedGraph> m_pMergedGraph;
+    bool m_bMergedGraphValid = false;
     std::shared_ptr<SimulationProperties> m_pSimulationProperties;
     std::vector<std::shared_ptr<SimulationProperties>> m_simulationPresets;
     bool m_bLoadingSimulationPresets = false;

@@ -418,6 +418,101 @@ public:
     // in travel order) lie on the fold axis.
     bool HasTwoFixedPoints() const;
 
+    // --- Drawing and picking in the 2D view (parametriclinedrawing.cpp).
+    // One stretch of the stroke: an outline line by index, walked from one
+    // ratio to another.
+    struct StrokePiece
+    {
+        std::uint32_t line = 0;
+        float from = 0.0f;
+        float to = 0.0f;
+    };
+    // The stretches of a section on an outline of count lines, from the start
+    // line at ratioStart in the direction of travel to the end line at
+    // ratioEnd; a loop gives every line whole. Empty for indices outside the
+    // outline.
+    static std::vector<StrokePiece> PlanStroke(std::uint32_t count, std::uint32_t startIndex, float ratioStart,
+        std::uint32_t endIndex, float ratioEnd, bool direction, bool loop);
+    // PlanStroke on the shape's outline; empty while the line is not valid.
+    std::vector<StrokePiece> GetStrokePieces() const;
+    // The section in the shape's frame with its end points (a size of 0
+    // draws no point). An invalid line whose start line lives shows only its
+    // start point.
+    void DrawStroke2D(float startPointSize, float endPointSize, const Vec3& startPointColour,
+        const Vec3& endPointColour, float lineWidth, const Vec3& lineColour, float alpha, bool drawStart,
+        bool drawEnd) const;
+    void DrawStroke2D(float startPointSize, float endPointSize, const Vec3& pointColour, float lineWidth,
+        const Vec3& lineColour, float alpha, bool drawEnds) const;
+    void DrawEndPoint2D(float pointSize, const Vec3& colour, float alpha, bool isStart) const;
+    // The stroke in lineWidth and arrowColour, a dot and arrowheads pointing
+    // out of the section along the outline; mode 0 dot at the end, arrow at
+    // the start; 1 dot at the middle, arrows at both ends; 2 dot at the
+    // start, arrow at the end. matrix maps shape coordinates into the view.
+    void DrawEnds2D(const Mat3& matrix, float pointSize, float lineWidth, float arrowLength, float arrowWidth,
+        const float arrowColour[4], const float dotColour[4], std::int32_t mode) const;
+    // The point the arrowhead at the end (atEnd) or the start comes from
+    // under matrix: 0.5 units back into the section, else the other end.
+    Vec2 GetArrowBase(const Mat3& matrix, bool atEnd) const;
+    // Pick code of a view point: 1 near the start, 2 near the end (the start
+    // wins), 3 when listParam lies in the section, else 0.
+    std::int32_t HitTest(const Vec2& point, float listParam, float radius, bool temp) const;
+    // Both global end positions inside the rectangle; false without a shape.
+    bool IsInsideRect(const Vec2& min, const Vec2& max) const;
+    // The view theme's seam-line entries, read by the view that draws.
+    struct SeamLineTheme
+    {
+        float ghostSeamLineWidth = 2.0f;
+        float blockBoxSeamOutlineWidth = 2.0f;
+        float blockBoxSeamOutlineWidthIn = 1.0f;
+        float ghostSeamLinePointSize = 6.0f;
+        float ghostSeamLineFreeSewingPointSize = 6.0f;
+        Vec3 warningColour;
+        Vec3 mToNGhostColour;
+        Vec3 mToNNColour;
+        Vec3 mToNMColour;
+        Vec3 pleatSewingGuideLineColour;
+        Vec3 blockBoxSeamOutlineColour;
+        Vec3 blockBoxSeamedOutlineColour;
+        Vec3 blockBoxSeamOutlineColourIn;
+        Vec3 blockBoxSeamedOutlineColourIn;
+        Vec3 symmetricSelectedColour;
+        Vec3 ghostSeamLineColour;
+        Vec3 ghostSeamLinePointColour;
+        Vec3 blockBoxSeamColour;
+    };
+    // What decides a seam line's look besides its display kind.
+    struct SeamLineState
+    {
+        std::int32_t selectState = 0;
+        bool linkedGroupSelected = false;
+        bool markedSeamLine = false;
+        bool useOwnColour = false;
+        bool warning = false;
+        bool onPatternBlock = false;
+        bool drawBlockEnds = false;
+        Vec3 ownColour;
+    };
+    struct SeamLineStyle
+    {
+        float alpha = 1.0f;
+        float lineWidth = 2.0f;
+        Vec3 lineColour;
+        Vec3 pointColour;
+        float startPointSize = 0.0f;
+        float endPointSize = 0.0f;
+        bool drawEnds = true;
+        // Kinds 16 and 17 draw a second, inner stroke.
+        bool inner = false;
+        float innerWidth = 0.0f;
+        Vec3 innerColour;
+    };
+    // The style of display kind (0 to 17; others as the plain kinds).
+    static SeamLineStyle GetSeamLineStyle(std::uint32_t kind, const SeamLineState& state, const SeamLineTheme& theme);
+    // The section as a seam line of that kind; plain draws the fixed light
+    // form. Nothing without a shape or on a shape that is all locked.
+    void DrawSeamLine2D(std::uint32_t kind, bool useOwnColour, bool plain, bool warning, bool drawBlockEnds,
+        const SeamLineTheme& theme) const;
+
 protected:
     std::weak_ptr<Shape2D> shape;
     std::weak_ptr<Line> startLine;

@@ -11,6 +11,7 @@
 
 namespace Tessaro {
 
+class ClothController;
 class Line;
 class Pattern;
 class Shape2D;
@@ -121,6 +122,47 @@ public:
     // group parameters: the pieces in order, false as Split answers it.
     static bool PlanSplit(
         const std::vector<float>& lengths, const std::set<float>& params, bool keepShort, std::vector<SplitPiece>& pieces);
+
+    // --- The frame on the simulated surface (parametriclinegroupframe.cpp).
+
+    // What the frame reads of the simulated patterns, by pattern index (the
+    // position in the cloth controller's pattern list) and mesh vertex.
+    class SurfaceSource
+    {
+    public:
+        virtual ~SurfaceSource() = default;
+        // The pattern's index; -1 for a pattern that is not simulated.
+        virtual std::int32_t GetPatternIndex(const std::shared_ptr<Pattern>& pattern) const = 0;
+        virtual Vec3 GetVertexPosition(std::int32_t pattern, std::int32_t vertex) const = 0;
+        // The triangles around a vertex of the pattern's 3D mesh, in order.
+        virtual std::vector<std::int32_t> GetTrianglesAround(std::int32_t pattern, std::int32_t vertex) const = 0;
+        virtual Vec3 GetTriangleNormal(std::int32_t pattern, std::int32_t triangle) const = 0;
+        // The corner of the triangle that is neither a nor b; -1 when none.
+        virtual std::int32_t GetThirdVertex(
+            std::int32_t pattern, std::int32_t triangle, std::int32_t a, std::int32_t b) const = 0;
+        // The keys sewn together with the vertex, in key order; false when the
+        // vertex is not sewn.
+        virtual bool GetSewnKeys(std::int32_t pattern, std::int32_t vertex, std::set<std::pair<std::int32_t,
+            std::int32_t>>& outKeys) const = 0;
+        // Pipings and bindings lend no normals to the seams they sit on.
+        virtual bool IsTrimPattern(std::int32_t pattern) const = 0;
+    };
+    // The offset direction at the mesh edge from vertex a to b of a pattern:
+    // the mean normal of the two triangles inside the mesh; on a free edge the
+    // in-plane direction away from its triangle, or, with useSewing on a sewn
+    // edge, the mean normal of the triangles that meet there; (0, 0, 0) when
+    // no triangle has the edge. tangent is the unit direction from a to b.
+    static Vec3 ComputeSurfaceOffset(const SurfaceSource& source, std::int32_t pattern, std::int32_t a,
+        std::int32_t b, const Vec3& tangent, bool useSewing);
+    // The point on the simulated garment at group parameter u (clamped to
+    // [0, 1]), the path's tangent there and the offset direction for a trim's
+    // cross-section. False, the outputs untouched, where the path has no
+    // simulated position.
+    bool GetSurfaceFrameAt(const std::shared_ptr<ClothController>& controller, float u, Vec3& outPoint,
+        Vec3& outOffset, Vec3& outTangent) const;
+    // The same over any source of meshes.
+    bool GetSurfaceFrameAt(
+        const SurfaceSource& source, float u, Vec3& outPoint, Vec3& outOffset, Vec3& outTangent) const;
 
 protected:
     std::vector<float> arrLengthTable;

@@ -2,7 +2,10 @@
 
 #include "scenegraph/cloth/basegeometry/parametriclinegroup.h"
 #include "scenegraph/cloth/sewing/seamlinepairgrouplist.h"
+#include "scenegraph/geometry/vec2.h"
+#include "scenegraph/geometry/vec3.h"
 #include "scenegraph/sceneobject/element.h"
+#include "scenegraph/sceneutility/mergedgraph/mergedgraph.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +14,10 @@
 
 namespace Tessaro {
 
+class Camera;
 class IPatternEditor;
+class Line;
+class LineList;
 class Pattern;
 class SeamLinePairGroup;
 class Shape2D;
@@ -85,6 +91,72 @@ public:
         bool useSecondList, std::int32_t groupOffset);
     using Element::Load;
     using Element::Save;
+
+    // --- Picking the ends, 2D drawing and the merged-graph path
+    // (parametriclinegroupelementpicking.cpp).
+
+    // Half the side of the square round a projected end that picks it, in
+    // pixels.
+    static constexpr float kEndPickPixels = 6.0f;
+    // The pick code from the ends' screen positions and their distances from
+    // the eye: 1 the start, 2 the end, 3 neither. When both ends are in their
+    // squares the nearer one wins, the start on a tie.
+    static std::int32_t ChoosePickedEnd(const Vec2& startScreen, float startDistance, const Vec2& endScreen,
+        float endDistance, const Vec2& mouse);
+    // The 3D ends of the path: the start of the first member, the end of the
+    // last; untouched for an empty group.
+    void Get3DEndPositions(Vec3& outStart, Vec3& outEnd) const;
+    // 0 without a camera, else ChoosePickedEnd for the mouse in widget pixels
+    // (origin top left).
+    std::int32_t GetPickedEnd(const std::shared_ptr<Camera>& camera, const Vec2& mouse) const;
+    // Selects the item and remembers which end the mouse picked.
+    void SelectWithPick(const std::shared_ptr<Camera>& camera, const Vec2& mouse);
+
+    // The merged-graph keys of the path's two ends; untouched for an empty
+    // group or without a cloth controller.
+    void GetBoundaryNodes(PLIndex& outStart, PLIndex& outEnd) const;
+    // The path as graph edges, member by member in the direction of travel.
+    // True with an empty path when there is no graph or cloth controller;
+    // false when no edge was found, or (after telling the user) when a member
+    // has no mesh points at an end or the walk does not end.
+    bool ConvertToMergedGraphPath(MergedGraphPath& path) const;
+    // Moves one mesh point along the outline from entry index of lineRef:
+    // returns the next entry, stepping onto the neighbouring line (lineRef and
+    // index then name the shared corner on it). -1 at the end of an open
+    // outline, or when the neighbouring line has fewer than two mesh points.
+    static std::int32_t stepMeshPoint(
+        std::shared_ptr<Line>& lineRef, std::int32_t& index, bool forward, const LineList& lineList);
+    // The chain entry of the line whose parameter lies nearest to ratio; -1
+    // without mesh points.
+    static std::int32_t GetNearestMeshPoint(const Line& line, float ratio);
+
+    // The theme values of the 2D editing drawing.
+    struct EditingTheme
+    {
+        Vec3 pointColour;
+        float pointSize = 1.0f;
+        Vec3 lineColour;
+        float lineWidth = 1.0f;
+        Vec3 selectedColour;
+        Vec3 selectingColour;
+    };
+    // How RenderEditing2D draws each member.
+    struct EditingStyle
+    {
+        Vec3 startColour;
+        Vec3 endColour;
+        float startSize = 0.0f;
+        float endSize = 0.0f;
+        Vec3 lineColour;
+        float lineWidth = 0.0f;
+        bool drawStart = false;
+        bool drawEnd = false;
+    };
+    static EditingStyle GetEditingStyle(std::int32_t state, bool selecting, const EditingTheme& theme);
+    // Every member in the pattern window: a wide halo first while selected.
+    void Render2D() const;
+    // Every member with the picked parts highlighted.
+    void RenderEditing2D(std::int32_t state, bool selecting, const EditingTheme& theme) const;
 
 protected:
     // A new thick member from one parametric line record; empty when the
