@@ -250,11 +250,13 @@ public:
     // Arrangement bodies and points (ArrangementService, made on first use).
     ArrangementService& GetArrangementService();
     std::int32_t GetDefaultArrangementType();
-private:
-    std::shared_ptr<ArrangementService> m_pArrangementService;
+
     // The merged graph of the active garment (SimulationService).
     MergedGraph* GetMergedGraph(bool& outRebuilt);
     MergedGraph* GetMergedGraph();
+
+private:
+    std::shared_ptr<ArrangementService> m_pArrangementService;
 
 protected:
     Library();

@@ -1232,10 +1232,6 @@ public:
                          const MeshDrawContext& context) const;
     // ===== end of split, handle and mesh-edge chain drawing =====
 
-private:
-    std::vector<VirtualSeamPointPair*> m_virtualSeamPointPairs;
-
-public:
     // ===== Mesh point parameter tables, chain subdivision and rubber-band springs =====
     // (linemeshparams.cpp)
 
@@ -1317,6 +1313,8 @@ private:
     bool m_bShowStyleLine = true;
     Measure2D m_measure2D;
     std::shared_ptr<EdgeVoxel> m_edgeVoxel;
+    // The virtual seam point pairs on this line (not owned).
+    std::vector<VirtualSeamPointPair*> m_virtualSeamPointPairs;
 };
 
 } // namespace Tessaro

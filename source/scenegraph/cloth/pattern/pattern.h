@@ -66,9 +66,6 @@ public:
     const Mat4& GetArrangementOffsetMatrix() const { return m4ArrangementOffsetMatrix; }
     void SetArrangementOffsetMatrix(const Mat4& matrix) { m4ArrangementOffsetMatrix = matrix; }
 
-private:
-    std::shared_ptr<Arrangement> m_pArrangement;
-    Mat4 m4ArrangementOffsetMatrix;
     // --- Simulation switches, read by the points fixed to the mesh.
     PatternDynamicsProperties& GetDynamicsProperties() { return m_dynamicsProperties; }
     const PatternDynamicsProperties& GetDynamicsProperties() const { return m_dynamicsProperties; }
@@ -76,6 +73,8 @@ private:
     bool IsSimulated() const { return m_dynamicsProperties.IsActive() || m_dynamicsProperties.IsFreeze(); }
 
 private:
+    std::shared_ptr<Arrangement> m_pArrangement;
+    Mat4 m4ArrangementOffsetMatrix;
     void SetHalfSymmetry(bool halfSymmetric, bool withLinked);
 
     Shape2DList m_innerShapeList;
