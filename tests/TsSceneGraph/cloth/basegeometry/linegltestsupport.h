@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace Tessaro::Test {
 
 // Line drawing read back from a square framebuffer of size x size pixels,
@@ -35,6 +38,21 @@ protected:
     }
 
     void TearDown() override { m_target.Release(); }
+
+    // The framebuffer's RGBA bytes, row by row from the bottom.
+    std::vector<unsigned char> Pixels() const
+    {
+        glFinish();
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(m_size * m_size * 4));
+        glReadPixels(0, 0, m_size, m_size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    // Channel c of pixel (x, y).
+    int At(const std::vector<unsigned char>& pixels, int x, int y, int c) const
+    {
+        return pixels[static_cast<std::size_t>((y * m_size + x) * 4 + c)];
+    }
 
 private:
     int m_size;

@@ -111,18 +111,6 @@ protected:
     {
     }
 
-    static std::vector<unsigned char> Pixels()
-    {
-        glFinish();
-        std::vector<unsigned char> pixels(kSize * kSize * 4);
-        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
-
-    static int At(const std::vector<unsigned char>& pixels, int x, int y, int c)
-    {
-        return pixels[static_cast<std::size_t>((y * kSize + x) * 4 + c)];
-    }
 };
 
 TEST_F(LineMeshDrawingGL, FlaggedEdgesDrawAndThePaletteHighlightStaysOff)
