@@ -17,6 +17,7 @@ class QXmlStreamWriter;
 namespace Tessaro {
 
 class IPatternEditor;
+class Camera;
 class Line;
 class ParametricLine;
 class Pattern;
@@ -512,6 +513,25 @@ public:
     // form. Nothing without a shape or on a shape that is all locked.
     void DrawSeamLine2D(std::uint32_t kind, bool useOwnColour, bool plain, bool warning, bool drawBlockEnds,
         const SeamLineTheme& theme) const;
+
+    // Drawing on the simulated garment in the 3D view; the caller passes the
+    // view's camera.
+    // The section along the pattern's 3D mesh as vertex pairs, each moved by
+    // -lift (towards the viewer). Empty while the line is not valid, has no
+    // pattern, or a line it crosses lacks its mesh-point parameters.
+    std::vector<Vec3> Get3DStrokeSegments(const Vec3& lift) const;
+    // Point sizes of the 3D start and end: 8 for a selected end, else 6.
+    static Vec2 Get3DEndPointSizes(std::int32_t selectState);
+    void DrawStroke3D(const Camera& camera, bool drawEndPoints, bool temp) const;
+    void DrawEndPoints3D(const Camera& camera, bool temp) const;
+    // The tick across the seam line at a fifth of its length, in view
+    // coordinates, reaching viewScale / 50 to either side. False while the
+    // line is not valid.
+    bool GetSeamLineTick(float viewScale, Vec2& outFrom, Vec2& outTo) const;
+    // The seam line as above with, when showTick is set, the tick sized by
+    // the 2D view's camera (kind 16 has none).
+    void DrawSeamLine2D(std::uint32_t kind, bool useOwnColour, const Camera& camera, bool showTick, bool plain,
+        bool warning, bool drawBlockEnds, const SeamLineTheme& theme) const;
 
 protected:
     std::weak_ptr<Shape2D> shape;

@@ -26,14 +26,6 @@ namespace {
 constexpr int kGroupPathStepLimit = 10000;
 constexpr float kGroupPickFar = std::numeric_limits<float>::max();
 
-// Widget pixels (origin top left) of a world point.
-Vec2 GroupPickWorldToScreen(const Camera& camera, const Vec3& world)
-{
-    Vec2 window;
-    camera.WorldToWindow(window, world);
-    return {window.x, static_cast<float>(camera.GetViewportHeight()) - window.y};
-}
-
 std::int32_t GroupPathPatternIndex(const ClothController& controller, const std::shared_ptr<Pattern>& pattern)
 {
     const std::uint32_t index = controller.GetPatternIndex(pattern);
@@ -81,9 +73,9 @@ std::int32_t ParametricLineGroupElement::GetPickedEnd(const std::shared_ptr<Came
     Vec3 start;
     Vec3 end;
     Get3DEndPositions(start, end);
-    const Vec3 eye = camera->GetGlobalMatrix().GetTranslation();
-    return ChoosePickedEnd(GroupPickWorldToScreen(*camera, start), (start - eye).Length(),
-        GroupPickWorldToScreen(*camera, end), (end - eye).Length(), mouse);
+    const Vec3 eye = camera->GetEyePosition();
+    return ChoosePickedEnd(camera->WorldToScreen(start), (start - eye).Length(), camera->WorldToScreen(end),
+        (end - eye).Length(), mouse);
 }
 
 void ParametricLineGroupElement::SelectWithPick(const std::shared_ptr<Camera>& camera, const Vec2& mouse)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace Tessaro {
@@ -75,6 +76,27 @@ TEST(ParametricLineDrawing, StrokePiecesFollowTheShape)
     auto broken = MakeDrawingTestSection(pattern, 2, 0.3f, 0, 0.6f, false);
     broken->Place(pattern, pattern->GetLineList()[2], 0.3f, nullptr, 0.6f, false);
     EXPECT_TRUE(broken->GetStrokePieces().empty());
+}
+
+TEST(ParametricLineDrawing, SeamTickCrossesAFifthOfTheWayAndFollowsTheViewScale)
+{
+    const auto pattern = MakeParametricLineTestPattern();
+    // Half the square from (0, 0): a fifth of its 20 units lies at (4, 0).
+    const auto section = MakeDrawingTestSection(pattern, 0, 0.0f, 1, 1.0f, true);
+    for (const float viewScale : {100.0f, 25.0f}) {
+        Vec2 from;
+        Vec2 to;
+        ASSERT_TRUE(section->GetSeamLineTick(viewScale, from, to)) << viewScale;
+        EXPECT_NEAR((from.x + to.x) * 0.5f, 4.0f, 1e-4f) << viewScale;
+        EXPECT_NEAR((from.y + to.y) * 0.5f, 0.0f, 1e-4f) << viewScale;
+        EXPECT_NEAR(from.x, to.x, 1e-4f) << "across the line";
+        EXPECT_NEAR(std::fabs(from.y - to.y), 2.0f * viewScale / 50.0f, 1e-4f) << viewScale;
+    }
+    Vec2 from;
+    Vec2 to;
+    auto broken = MakeDrawingTestSection(pattern, 0, 0.0f, 1, 1.0f, true);
+    broken->Place(pattern, pattern->GetLineList()[0], 0.0f, nullptr, 1.0f, true);
+    EXPECT_FALSE(broken->GetSeamLineTick(100.0f, from, to)) << "an invalid line has no tick";
 }
 
 TEST(ParametricLineDrawing, HitTestAndRectangle)

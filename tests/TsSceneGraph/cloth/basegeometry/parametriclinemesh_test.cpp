@@ -334,3 +334,72 @@ TEST(ParametricLineMeshTest, SegmentAtAFractionOfA3DPolyline)
 
 } // namespace
 } // namespace Tessaro
+
+namespace Tessaro {
+namespace {
+
+TEST(ParametricLineStroke3DTest, SegmentsFollowTheMeshChainEitherWayLiftedTowardsTheViewer)
+{
+    ParametricLineMeshFixture f;
+    const Vec3 lift(0.0f, 0.0f, 1.0f);
+    const auto at = [&](std::size_t i) { return f.Vertex3D(i) - lift; };
+    const auto mid = [&](std::size_t i, std::size_t j) { return (f.Vertex3D(i) + f.Vertex3D(j)) * 0.5f - lift; };
+    struct Case
+    {
+        const char* name;
+        std::size_t ls;
+        float rs;
+        std::size_t le;
+        float re;
+        bool forward;
+        std::vector<Vec3> expected;
+    };
+    const std::vector<Case> cases = {
+        {"forward over two lines", 0, 0.25f, 1, 0.75f, true, {mid(0, 1), at(1), at(1), at(2), at(2), at(3), at(3), mid(3, 4)}},
+        {"backward over two lines", 1, 0.75f, 0, 0.25f, false,
+            {mid(3, 4), at(3), at(3), at(2), at(2), at(1), at(1), mid(0, 1)}},
+        {"inside one mesh edge", 2, 0.1f, 2, 0.4f, true, {f.Vertex3D(4) * 0.8f + f.Vertex3D(5) * 0.2f - lift,
+            f.Vertex3D(4) * 0.2f + f.Vertex3D(5) * 0.8f - lift}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec3> got = f.Section(c.ls, c.rs, c.le, c.re, c.forward)->Get3DStrokeSegments(lift);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            ParametricLineMeshExpectNear(got[i], c.expected[i], std::string(c.name) + " vertex " + std::to_string(i));
+        }
+    }
+}
+
+TEST(ParametricLineStroke3DTest, NothingWithoutMeshParametersOrPattern)
+{
+    {
+        ParametricLineMeshFixture f;
+        f.Line(1).GetMeshPointParams().clear();
+        EXPECT_TRUE(f.Section(0, 0.25f, 1, 0.75f, true)->Get3DStrokeSegments(Vec3()).empty())
+            << "a crossed line without parameters";
+        EXPECT_FALSE(f.Section(2, 0.25f, 2, 0.75f, true)->Get3DStrokeSegments(Vec3()).empty())
+            << "the other lines still draw";
+    }
+    auto shape = Tessaro::Test::MakeParametricLineTestPattern();
+    auto section = MakeSharedObject<ParametricLineTestProbe>();
+    section->Place(shape, shape->GetLineList()[0], 0.25f, shape->GetLineList()[1], 0.5f, true);
+    EXPECT_TRUE(section->Get3DStrokeSegments(Vec3()).empty()) << "pattern without a mesh";
+}
+
+TEST(ParametricLineStroke3DTest, SelectedEndsAreDrawnLarger)
+{
+    const struct
+    {
+        std::int32_t state;
+        float start;
+        float end;
+    } cases[] = {{0, 6, 6}, {1, 8, 6}, {2, 6, 8}, {3, 8, 8}};
+    for (const auto& c : cases) {
+        const Vec2 sizes = ParametricLine::Get3DEndPointSizes(c.state);
+        EXPECT_EQ(sizes.x, c.start) << c.state;
+        EXPECT_EQ(sizes.y, c.end) << c.state;
+    }
+}
+
+} // namespace
+} // namespace Tessaro
