@@ -617,12 +617,14 @@ private:
                       const std::vector<std::vector<Vec2>>* sizePositions);
     void ApplySmoothHandleRule(const std::vector<std::int32_t>& kinds);
     void DetectCollapsedHandles();
-    // Moves every point, control point and size position by offset.
-    void OffsetCreatedOutline(const Vec2& offset);
+    // Moves the points and curve handles by offset (TransformPoints; a
+    // non-zero transformFlag passes the handle moves on to linked points).
+    void MoveCreatedOutline(const Vec2& offset, std::int32_t transformFlag);
     // The origin of a new outline: under the reference with centre, else
     // the middle of the outline's box with centre.
-    void PlaceCreatedOutline(const std::shared_ptr<Transformer2D>& reference, bool centre);
-    void CentreOnOutlineBox();
+    void PlaceCreatedOutline(const std::shared_ptr<Transformer2D>& reference, bool centre,
+                             std::int32_t transformFlag);
+    void CentreOnOutlineBox(std::int32_t transformFlag);
     void RefreshOwnLines();
 
 protected:

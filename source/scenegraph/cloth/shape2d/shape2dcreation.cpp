@@ -25,7 +25,6 @@ constexpr std::int32_t kShape2DCreationBezier = 3;
 constexpr float kShape2DCreationCollapseDistance = 0.1f;
 // More copies than this means the ring no longer closes on this shape.
 constexpr std::size_t kShape2DCreationRingCap = 100000;
-constexpr float kShape2DCreationFar = 3.402823466e38f;
 
 std::int32_t Shape2DCreationKind(const std::vector<std::int32_t>& kinds, std::size_t index)
 {
@@ -243,8 +242,9 @@ void Shape2D::CreateFromLineRecords(const OutlineRecord& record, const std::shar
         }
     }
     RefreshOwnLines();
+    UpdateBoundingBox(true, false, false);
     if (parent && centre) {
-        CentreOnOutlineBox();
+        CentreOnOutlineBox(0);
         SetLocalMatrix(parent->GetGlobalInverseMatrix().Multiply(GetLocalMatrix()));
     }
     RefreshLinkedShapes(true, false);
@@ -325,37 +325,23 @@ void Shape2D::BuildLinesFromPointKinds(const std::vector<Vec2>& positions, const
         }
     }
     listPoint.UpdatePointIndices();
-    static_cast<void>(transformFlag);
     RefreshOwnLines();
-    PlaceCreatedOutline(reference, centre);
+    PlaceCreatedOutline(reference, centre, transformFlag);
     RefreshLinkedShapes(true, false);
     UpdateDisplayColor();
 }
 
-void Shape2D::OffsetCreatedOutline(const Vec2& offset)
+void Shape2D::MoveCreatedOutline(const Vec2& offset, std::int32_t transformFlag)
 {
     Mat3 move;
     move[6] = offset.x;
     move[7] = offset.y;
-    for (const std::shared_ptr<Point>& point : listPoint) {
-        if (point) {
-            point->TransformPositions(move);
-        }
-    }
-    for (const std::shared_ptr<Line>& line : listLine) {
-        if (!line) {
-            continue;
-        }
-        for (const std::shared_ptr<Point>& control : line->GetControlPointList()) {
-            if (control) {
-                control->TransformPositions(move);
-            }
-        }
-    }
+    TransformPoints(move, transformFlag != 0);
     RefreshOwnLines();
 }
 
-void Shape2D::PlaceCreatedOutline(const std::shared_ptr<Transformer2D>& reference, bool centre)
+void Shape2D::PlaceCreatedOutline(const std::shared_ptr<Transformer2D>& reference, bool centre,
+                                  std::int32_t transformFlag)
 {
     if (reference && centre) {
         const Mat3& referenceMatrix = reference->GetLocalMatrix();
@@ -364,46 +350,31 @@ void Shape2D::PlaceCreatedOutline(const std::shared_ptr<Transformer2D>& referenc
         local[6] = translation.x;
         local[7] = translation.y;
         SetLocalMatrix(local);
-        OffsetCreatedOutline(Vec2(-translation.x, -translation.y));
+        MoveCreatedOutline(Vec2(-translation.x, -translation.y), transformFlag);
         SetLocalMatrix(reference->GetGlobalInverseMatrix().Multiply(GetLocalMatrix()));
         return;
     }
+    UpdateBoundingBox(true, false, false);
     if (centre) {
-        CentreOnOutlineBox();
+        CentreOnOutlineBox(transformFlag);
     }
 }
 
-void Shape2D::CentreOnOutlineBox()
+void Shape2D::CentreOnOutlineBox(std::int32_t transformFlag)
 {
-    Vec2 low(kShape2DCreationFar, kShape2DCreationFar);
-    Vec2 high(-kShape2DCreationFar, -kShape2DCreationFar);
-    const auto grow = [&low, &high](const std::shared_ptr<Point>& point) {
-        if (!point) {
-            return;
-        }
-        const Vec2& p = point->GetLocalPosition();
-        low = Vec2(std::min(low.x, p.x), std::min(low.y, p.y));
-        high = Vec2(std::max(high.x, p.x), std::max(high.y, p.y));
-    };
-    std::for_each(listPoint.begin(), listPoint.end(), grow);
-    for (const std::shared_ptr<Line>& line : listLine) {
-        if (!line) {
-            continue;
-        }
-        if (line->GetLineType() == static_cast<std::uint32_t>(kShape2DCreationBezier)) {
-            std::for_each(line->GetControlPointList().begin(), line->GetControlPointList().end(), grow);
-        }
-        std::for_each(line->GetCurvePoints().begin(), line->GetCurvePoints().end(), grow);
-    }
-    if (low.x > high.x || low.y > high.y) {
+    // A new shape has no placement yet, so the box in the global frame is
+    // the box of its own points.
+    UpdateBoundingBox(true, false, false);
+    if (rectBoundingBox.IsEmpty()) {
         return;
     }
-    const Vec2 middle((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f);
+    const Vec2 middle = rectBoundingBox.GetCenter();
     Mat3 local = GetLocalMatrix();
     local[6] = middle.x;
     local[7] = middle.y;
     SetLocalMatrix(local);
-    OffsetCreatedOutline(Vec2(-middle.x, -middle.y));
+    MoveCreatedOutline(Vec2(-middle.x, -middle.y), transformFlag);
+    UpdateBoundingBox(true, false, false);
 }
 
 void Shape2D::RefreshOwnLines()

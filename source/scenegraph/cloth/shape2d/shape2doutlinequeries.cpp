@@ -23,12 +23,12 @@ constexpr float kShape2DQueryDegreesToRadians = 0.01745329251994f;
 
 Vec2 Shape2D::GetPositionAtParam(float t, bool global, bool segmentRange) const
 {
-    static_cast<void>(segmentRange);
     if (t < 0.0f || t > 1.0f) {
         return Vec2(0, 0);
     }
+    std::shared_ptr<Line> line;
     float local = 0.0f;
-    const std::shared_ptr<Line> line = listLine.FindLineAtParam(t, local);
+    FindLineAtParam(t, line, local, segmentRange);
     return GetPositionOnLine(line, local, global);
 }
 

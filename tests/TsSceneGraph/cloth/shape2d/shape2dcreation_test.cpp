@@ -197,6 +197,20 @@ TEST(Shape2DCreationTest, PolygonCentredWithoutParentKeepsItsGlobalPlace)
     EXPECT_EQ(shape->GetPointList()[0]->GetLocalPosition(), Vec2(-10, -5));
 }
 
+// A new outline's box is ready without a later refresh, centred or not.
+TEST(Shape2DCreationTest, NewOutlineBoxHoldsTheOutline)
+{
+    const std::vector<Vec2> positions = {Vec2(10, 10), Vec2(30, 10), Vec2(30, 20)};
+    for (const bool centre : {false, true}) {
+        const auto shape = MakeSharedObject<Shape2D>();
+        shape->CreateAndUpdate(positions, nullptr, true, false, centre);
+        const BoundingRectangle& box = shape->GetBoundingBox();
+        ASSERT_FALSE(box.IsEmpty()) << centre;
+        EXPECT_EQ(box.GetMin(), Vec2(10, 10)) << centre;
+        EXPECT_EQ(box.GetMax(), Vec2(30, 20)) << centre;
+    }
+}
+
 TEST(Shape2DCreationTest, CentredUnderAParentKeepsTheGlobalPlacement)
 {
     const auto pattern = MakeSharedObject<Pattern>();
