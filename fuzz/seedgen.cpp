@@ -166,6 +166,8 @@ QByteArray ImageBytes(const char* format)
     return bytes;
 }
 
+// path is a scratch file in the generator's work folder: only the bytes
+// read back are kept, so writing it in place loses nothing.
 QByteArray Gzipped(const QByteArray& bytes, const QString& path)
 {
     gzFile out = gzopen(QFile::encodeName(path).constData(), "wb");

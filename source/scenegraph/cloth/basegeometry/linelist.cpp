@@ -152,18 +152,22 @@ bool LineList::Contains(const std::shared_ptr<Line>& line) const
     return GetLineIndex(line) != kNoIndex;
 }
 
-std::shared_ptr<Line> LineList::GetNextLine(std::uint32_t index) const
+std::shared_ptr<Line> LineList::GetNeighbourLine(std::uint32_t index, bool forward) const
 {
     if (size() <= 1 || index >= size()) {
         return {};
     }
-    if (index + 1 < size()) {
+    if (forward && index + 1 < size()) {
         return (*this)[index + 1];
     }
-    return IsClosed() ? front() : nullptr;
+    if (!forward && index > 0) {
+        return (*this)[index - 1];
+    }
+    // Past either end only a closed outline goes on.
+    return IsClosed() ? (forward ? front() : back()) : nullptr;
 }
 
-std::shared_ptr<Line> LineList::GetNextLine(const std::shared_ptr<Line>& line) const
+std::shared_ptr<Line> LineList::GetNeighbourLine(const std::shared_ptr<Line>& line, bool forward) const
 {
     const std::uint32_t index = GetLineIndex(line);
     if (index == kNoIndex) {
@@ -172,7 +176,17 @@ std::shared_ptr<Line> LineList::GetNextLine(const std::shared_ptr<Line>& line) c
     if (size() == 1) {
         return IsClosed() ? line : nullptr;
     }
-    return GetNextLine(index);
+    return GetNeighbourLine(index, forward);
+}
+
+std::shared_ptr<Line> LineList::GetNextLine(std::uint32_t index) const
+{
+    return GetNeighbourLine(index, true);
+}
+
+std::shared_ptr<Line> LineList::GetNextLine(const std::shared_ptr<Line>& line) const
+{
+    return GetNeighbourLine(line, true);
 }
 
 std::shared_ptr<Line> LineList::GetNextLine(const std::shared_ptr<Point>& point) const
@@ -187,25 +201,12 @@ std::shared_ptr<Line> LineList::GetNextLine(const std::shared_ptr<Point>& point)
 
 std::shared_ptr<Line> LineList::GetPrevLine(std::uint32_t index) const
 {
-    if (size() <= 1 || index >= size()) {
-        return {};
-    }
-    if (index > 0) {
-        return (*this)[index - 1];
-    }
-    return IsClosed() ? back() : nullptr;
+    return GetNeighbourLine(index, false);
 }
 
 std::shared_ptr<Line> LineList::GetPrevLine(const std::shared_ptr<Line>& line) const
 {
-    const std::uint32_t index = GetLineIndex(line);
-    if (index == kNoIndex) {
-        return {};
-    }
-    if (size() == 1) {
-        return IsClosed() ? line : nullptr;
-    }
-    return GetPrevLine(index);
+    return GetNeighbourLine(line, false);
 }
 
 std::shared_ptr<Line> LineList::GetPrevLine(const std::shared_ptr<Point>& point) const

@@ -278,6 +278,10 @@ public:
                                    std::vector<class UndoLinePoint>& undo, std::uint32_t sizeIndex);
 
 private:
+    // The line after (forward) or before an index or a line; across the
+    // closing point only on a closed outline.
+    std::shared_ptr<Line> GetNeighbourLine(std::uint32_t index, bool forward) const;
+    std::shared_ptr<Line> GetNeighbourLine(const std::shared_ptr<Line>& line, bool forward) const;
     PointList* pointList = nullptr;
     float outlineLength = 0.0f;
     float meshBoundaryLength = 0.0f;
